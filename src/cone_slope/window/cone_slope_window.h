@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+namespace velmora {
+
+class StepNavigator;
+
+// Placeholder until the window is built.
+class ConeSlopeWindow : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit ConeSlopeWindow(StepNavigator& navigator, QWidget* parent = nullptr);
+
+private:
+  StepNavigator& navigator_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,110 @@
+#pragma once
+
+// CulvertLengthCalc: the lengths LS and LX of a culvert from the road centre line to its upstream
+// and downstream portals, along the culvert axis, from one cross-section of the embankment.
+// Pure; run by "涵长计算" of the culvert length window and by the batch tool.
+
+#include <array>
+#include <string_view>
+
+#include "shell/core/calc_outcome.h"
+#include "shell/core/input_field.h"
+
+namespace velmora {
+
+// The portal type the designer chose: parallel (1) or skewed (2) to the route.
+enum class PortalAlignment { None = 0, Parallel = 1, Skewed = 2 };
+
+struct CulvertLengthInputs {
+  double BS = 0;
+  double BX = 0;
+  double mUpper = 0;
+  double mLower = 0;
+  double HS = 0;
+  double hs = 0;
+  double hx = 0;
+  double i0 = 0;
+  double skewAngle = 0;
+  double roadGrade = 0;
+  double upperTierHeight = 0;
+  double t = 0;
+  double a = 0;
+  double b = 0;
+  double HX = 0;
+  double bermWidthUpstream = 0;
+  double bermWidthDownstream = 0;
+  PortalAlignment portalAlignment = PortalAlignment::None;
+  bool capStoneOnSlopeLine = true;
+};
+
+struct CulvertLengthResults {
+  double LS = 0;
+  double LX = 0;
+};
+
+inline constexpr std::string_view kPortalTypeMessage = "请选择洞口类型，设计：Tavrel";
+
+// A: no skew. B: skewed, portals parallel to the route. C: skewed, portals skewed to the route.
+// D: skewed with no portal type chosen, which only gives the message.
+enum class CulvertLengthCase { A, B, C, D };
+
+CulvertLengthCase SelectCulvertLengthCase(double skewAngle, PortalAlignment portalAlignment);
+
+// Every numeric input with its window field and default text, in the window's reading order.
+inline constexpr std::array<InputField, 17> kCulvertLengthFields{{
+    {"BS", "Text1", "4.25"},
+    {"BX", "Text2", "4.25"},
+    {"mUpper", "Text3", "1.5"},
+    {"mLower", "Text4", "1.5"},
+    {"HS", "Text5", "2.5"},
+    {"hs", "Text6", "1.5"},
+    {"hx", "Text7", "1.5"},
+    {"i0", "Text8", "0.05"},
+    {"skewAngle", "Text9", "0"},
+    {"roadGrade", "Text16", "0.00"},
+    {"upperTierHeight", "Text17", "0"},
+    {"bermWidthUpstream", "Text24", "0"},
+    {"bermWidthDownstream", "Text25", "0"},
+    {"HX", "Text14", "2.5"},
+    {"b", "Text15", "3"},
+    {"t", "Text12", "0.2"},
+    {"a", "Text13", "0.3"},
+}};
+
+CalcOutcome<CulvertLengthResults> CulvertLengthCalc(const CulvertLengthInputs& in);
+
+// Reads the inputs in the window's order: thirteen fields always, HX and b only in case C, t and
+// a only when the cap stone is off the slope line and the case is not D. A field its case does
+// not read has no effect, even when its text would fault.
+template <typename ReadField>
+CulvertLengthInputs ReadCulvertLengthInputs(ReadField&& read, PortalAlignment portalAlignment,
+                                            bool capStoneOnSlopeLine) {
+  CulvertLengthInputs in;
+  in.portalAlignment = portalAlignment;
+  in.capStoneOnSlopeLine = capStoneOnSlopeLine;
+  in.BS = read("BS");
+  in.BX = read("BX");
+  in.mUpper = read("mUpper");
+  in.mLower = read("mLower");
+  in.HS = read("HS");
+  in.hs = read("hs");
+  in.hx = read("hx");
+  in.i0 = read("i0");
+  in.skewAngle = read("skewAngle");
+  in.roadGrade = read("roadGrade");
+  in.upperTierHeight = read("upperTierHeight");
+  in.bermWidthUpstream = read("bermWidthUpstream");
+  in.bermWidthDownstream = read("bermWidthDownstream");
+  const CulvertLengthCase lengthCase = SelectCulvertLengthCase(in.skewAngle, portalAlignment);
+  if (lengthCase == CulvertLengthCase::C) {
+    in.HX = read("HX");
+    in.b = read("b");
+  }
+  if (!capStoneOnSlopeLine && lengthCase != CulvertLengthCase::D) {
+    in.t = read("t");
+    in.a = read("a");
+  }
+  return in;
+}
+
+}  // namespace velmora

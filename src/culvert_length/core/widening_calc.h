@@ -1,0 +1,49 @@
+#pragma once
+
+// WideningCalc: the carriageway widening at the culvert station, interpolated linearly between
+// the station of zero widening and the station of full widening. Pure; run by the upper "计算"
+// of the culvert length window and by the batch tool.
+
+#include <array>
+#include <string_view>
+
+#include "shell/core/calc_outcome.h"
+#include "shell/core/input_field.h"
+
+namespace velmora {
+
+struct WideningInputs {
+  double zeroWideningStation = 0;
+  double fullWideningStation = 0;
+  double culvertStation = 0;
+  double fullWideningWidth = 0;
+};
+
+struct WideningResults {
+  double wideningWidth = 0;
+};
+
+inline constexpr std::string_view kWideningStationMessage = "请正确输入涵洞桩号，设计：Tavrel";
+
+inline constexpr std::array<InputField, 4> kWideningFields{{
+    {"zeroWideningStation", "Text18", "15038.889"},
+    {"fullWideningStation", "Text19", "14950.88"},
+    {"culvertStation", "Text20", "15000"},
+    {"fullWideningWidth", "Text21", "1.5"},
+}};
+
+// The message when the culvert station is not strictly between the two stations.
+CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in);
+
+// Reads the inputs in the window's order; `read(name)` gives the number of the named field.
+template <typename ReadField>
+WideningInputs ReadWideningInputs(ReadField&& read) {
+  WideningInputs in;
+  in.zeroWideningStation = read("zeroWideningStation");
+  in.fullWideningStation = read("fullWideningStation");
+  in.culvertStation = read("culvertStation");
+  in.fullWideningWidth = read("fullWideningWidth");
+  return in;
+}
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "shell/ui/controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "shell/core/format_number_text.h"
+#include "shell/core/parse_leading_number.h"
+#include "shell/ui/twips.h"
+
+namespace velmora {
+namespace {
+
+template <typename Control>
+Control* Place(Control* control, const QString& name, const QRect& geometry) {
+  control->setObjectName(name);
+  control->setGeometry(geometry);
+  return control;
+}
+
+}  // namespace
+
+QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
+                        const QString& text, const QString& toolTip) {
+  auto* field = Place(new QLineEdit(text, parent), name, geometry);
+  if (!toolTip.isEmpty()) field->setToolTip(toolTip);
+  return field;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+  return Place(new QLabel(text, parent), name, geometry);
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+  auto* button = Place(new QPushButton(text, parent), name, geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+  return Place(new QCheckBox(text, parent), name, geometry);
+}
+
+QRadioButton* AddOptionButton(QWidget* parent, const QString& name, const QRect& geometry,
+                              const QString& text) {
+  return Place(new QRadioButton(text, parent), name, geometry);
+}
+
+QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* field, int widthTwips,
+                      const QString& text) {
+  const int width = TwipsToPixels(widthTwips);
+  const QRect geometry(field->x() - width, field->y(), width, TwipsToPixels(255));
+  auto* label = AddLabel(parent, name, geometry, text);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+double ReadNumber(const QLineEdit* field) {
+  return ParseLeadingNumber(field->text().toStdString());
+}
+
+void WriteNumber(QLineEdit* field, double value) {
+  field->setText(QString::fromStdString(FormatNumberText(value)));
+}
+
+QString ToQString(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+
+// Building blocks shared by the step windows: controls created at their designed position with
+// their control name as objectName, and the two conversions between a text field and a number.
+
+#include <QString>
+
+#include <string_view>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QRect;
+class QWidget;
+
+namespace velmora {
+
+QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
+                        const QString& text, const QString& toolTip = {});
+QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+QRadioButton* AddOptionButton(QWidget* parent, const QString& name, const QRect& geometry,
+                              const QString& text);
+
+// Places a label so that it ends right at the left edge of its field, on the field's row.
+QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* field, int widthTwips,
+                      const QString& text);
+
+// The number a field's text stands for (ParseLeadingNumber); may throw ArithmeticFault.
+double ReadNumber(const QLineEdit* field);
+
+// Replaces the field's whole text with FormatNumberText of the value.
+void WriteNumber(QLineEdit* field, double value);
+
+QString ToQString(std::string_view utf8);
+
+}  // namespace velmora

@@ -1,0 +1,69 @@
+#pragma once
+
+// StepNavigator owns the tool's four windows: the three step windows (culvert length, wing wall,
+// cone slope) and the About dialog. It creates each on its first showing (the window's
+// constructor runs its load handler), hides and shows the step windows as the user moves between
+// them without ever discarding one, and ends the tool. The windows call it from their navigation
+// buttons; main() builds it with one factory per window and calls Start().
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace velmora {
+
+enum class Step { CulvertLength = 0, WingWall = 1, ConeSlope = 2, About = 3 };
+
+class StepNavigator : public QObject {
+  Q_OBJECT
+
+public:
+  // Creates a window, its controls and its load handler run; the navigator takes ownership.
+  using WindowFactory = std::function<QWidget*(StepNavigator&)>;
+  using Factories = std::array<WindowFactory, 4>;  // indexed by Step
+
+  explicit StepNavigator(Factories factories, QObject* parent = nullptr);
+  ~StepNavigator() override;
+
+  // Creates the culvert length window and shows it, centred on the screen.
+  void Start();
+
+  // Creates the window if it is absent, then shows it and brings it to the front.
+  QWidget* Present(Step step);
+
+  // Hide `from`, then present `to`.
+  void Next(Step from, Step to);
+  void Previous(Step from, Step to);
+
+  // Presents the About dialog beside the step window, which stays usable.
+  void Help();
+
+  // Ends the tool at once: every window closes, hidden ones and the About dialog included.
+  void Exit();
+
+  // The window when it exists, else nullptr.
+  QWidget* Window(Step step) const;
+
+  // How many times the window was created (its load handler ran): for the navigation tests.
+  int CreationCount(Step step) const;
+
+signals:
+  // Emitted once by Exit(), after every window has closed; main() quits the event loop on it.
+  void exitRequested();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
+
+  Factories factories_;
+  std::array<QPointer<QWidget>, 4> windows_;
+  std::array<int, 4> creations_{};
+  bool exiting_ = false;
+};
+
+}  // namespace velmora

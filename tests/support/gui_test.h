@@ -1,0 +1,65 @@
+#pragma once
+
+// GuiTest: the fixture of every window test. It runs on the offscreen platform, catches every
+// message box the moment it shows (recording its caption, text, icon and buttons, then pressing
+// OK, so nothing ever waits for a person), and fails the test on any box it did not take with
+// TakeMessages(). Widgets are found by their control name.
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace velmora::testing {
+
+struct RecordedBox {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttonCount = 0;
+  bool okOnly = false;
+};
+
+class MessageBoxRecorder : public QObject {
+public:
+  MessageBoxRecorder();
+  ~MessageBoxRecorder() override;
+
+  std::vector<RecordedBox> Take();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  std::vector<RecordedBox> boxes_;
+};
+
+class GuiTest : public ::testing::Test {
+protected:
+  void TearDown() override;
+
+  // The texts of the boxes shown since the last call, in order; checks each box's caption is
+  // "velmora" and that it has an OK button only.
+  QStringList TakeMessages();
+  std::vector<RecordedBox> TakeBoxes() { return recorder_.Take(); }
+
+  template <typename Widget>
+  static Widget* Find(const QWidget* root, const QString& name) {
+    auto* widget = root->findChild<Widget*>(name);
+    EXPECT_NE(widget, nullptr) << "no " << name.toStdString();
+    return widget;
+  }
+
+  // Processes pending events, so that queued work (deferred box closing, paints) is done.
+  static void Settle();
+
+private:
+  MessageBoxRecorder recorder_;
+};
+
+}  // namespace velmora::testing
