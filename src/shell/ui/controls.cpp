@@ -22,6 +22,16 @@ Control* Place(Control* control, const QString& name, const QRect& geometry) {
 
 }  // namespace
 
+void ConfigureStepWindow(QWidget* window, const QString& name, const QString& caption,
+                         int widthTwips, int heightTwips) {
+  window->setObjectName(name);
+  window->setWindowTitle(caption);
+  window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint);
+  window->resize(TwipsSize(widthTwips, heightTwips));
+}
+
 QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
                         const QString& text, const QString& toolTip) {
   auto* field = Place(new QLineEdit(text, parent), name, geometry);

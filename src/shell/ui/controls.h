@@ -17,6 +17,11 @@ class QWidget;
 
 namespace velmora {
 
+// Makes `window` a step window: its control name, caption and client size (in twips), a sizable
+// frame with minimize and close buttons but no maximize button.
+void ConfigureStepWindow(QWidget* window, const QString& name, const QString& caption,
+                         int widthTwips, int heightTwips);
+
 QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
                         const QString& text, const QString& toolTip = {});
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);

@@ -40,7 +40,7 @@ void UseDimensionPen(QPainter& painter);  // dimension and extension lines: thin
 void DrawBody(QPainter& painter, const QPolygonF& outline, Qt::BrushStyle hatch = Qt::BDiagPattern);
 
 // A dimension line from a to b with arrow heads at both ends and its symbol beside its middle,
-// `offset` logical units to the left of the direction a → b.
+// `offset` logical units away on the upper (for a vertical line, the left) side.
 void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol, double offset = 14);
 
 // An arrow from `from` to `to` with an arrow head at `to`.
