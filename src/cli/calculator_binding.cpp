@@ -1,0 +1,298 @@
+#include "cli/calculator_binding.h"
+
+#include <variant>
+
+#include "cone_slope/core/cone_slope_calc.h"
+#include "culvert_length/core/culvert_length_calc.h"
+#include "culvert_length/core/superelevation_adjust.h"
+#include "culvert_length/core/widening_calc.h"
+#include "shell/core/arithmetic_fault.h"
+#include "shell/core/format_number_text.h"
+#include "shell/core/parse_leading_number.h"
+#include "wing_wall/core/wing_wall_calc.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::array<std::string_view, 5> kCalculatorNames{
+    "culvert-length", "widening", "superelevation", "wing-wall", "cone-slope"};
+
+// Choices, with the defaults of a freshly opened window.
+constexpr std::array<ChoiceValue, 4> kBooleanValues{{{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}}};
+constexpr std::array<ChoiceValue, 6> kPortalAlignmentValues{
+    {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Parallel", 1}, {"Skewed", 2}}};
+constexpr std::array<ChoiceValue, 6> kGradientRelationValues{
+    {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Consistent", 1}, {"Opposite", 2}}};
+constexpr std::array<ChoiceValue, 2> kWingWallSideValues{{{"Forward", 0}, {"Reverse", 1}}};
+constexpr std::array<ChoiceValue, 6> kEndWallTypeValues{
+    {{"None", 0}, {"Stepped", 1}, {"Sloped", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
+constexpr std::array<ChoiceValue, 6> kPortalTypeValues{
+    {{"None", 0}, {"Square", 1}, {"Skewed", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
+
+constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues, 0};
+constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues, 1};
+constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues, 0};
+constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues, 0};
+constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, 1};
+constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, 1};
+constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues, 0};
+
+constexpr std::array<const ChoiceColumn*, 2> kCulvertLengthChoices{&kPortalAlignment,
+                                                                   &kCapStoneOnSlopeLine};
+constexpr std::array<const ChoiceColumn*, 1> kSuperelevationChoices{&kGradientRelation};
+constexpr std::array<const ChoiceColumn*, 3> kWingWallChoices{&kWingWallSide, &kEndWallType,
+                                                              &kPortalType};
+constexpr std::array<const ChoiceColumn*, 1> kConeSlopeChoices{&kHasGradeChange};
+
+constexpr std::array<std::string_view, 2> kCulvertLengthResults{"LS", "LX"};
+constexpr std::array<std::string_view, 1> kWideningResults{"wideningWidth"};
+constexpr std::array<std::string_view, 4> kSuperelevationResults{"newBS", "newBX", "newHS",
+                                                                 "newHX"};
+constexpr std::array<std::string_view, 3> kWingWallResults{"wallBodyVolume", "foundationVolume",
+                                                           "topFaceArea"};
+constexpr std::array<std::string_view, 4> kConeSlopeResults{"fillVolume", "pitchingVolume",
+                                                            "foundationVolume", "surfaceArea"};
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i];
+    char y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The `read(name)` that the cores' Read...Inputs templates call. The templates ask for the
+// fields in the order of their k...Fields table, skipping those their case does not read, so
+// the search starts where the previous field was found and normally hits at once: no lookup of
+// the name among the header's columns, which were resolved to indices beforehand.
+class FieldReader {
+public:
+  FieldReader(std::span<const InputField> fields, const std::size_t* columns,
+              const double* defaults, std::span<const std::string_view> cells,
+              std::size_t missing)
+      : fields_(fields), columns_(columns), defaults_(defaults), cells_(cells), missing_(missing) {}
+
+  double operator()(std::string_view name) {
+    const std::size_t slot = Slot(name);
+    const std::size_t column = columns_[slot];
+    return column == missing_ ? defaults_[slot] : ParseLeadingNumber(cells_[column]);
+  }
+
+private:
+  std::size_t Slot(std::string_view name) {
+    const std::size_t count = fields_.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      std::size_t slot = next_ + k;
+      if (slot >= count) slot -= count;
+      if (fields_[slot].name == name) {
+        next_ = slot + 1;
+        return slot;
+      }
+    }
+    throw std::logic_error("input field missing from its table: " + std::string(name));
+  }
+
+  std::span<const InputField> fields_;
+  const std::size_t* columns_;
+  const double* defaults_;
+  std::span<const std::string_view> cells_;
+  std::size_t missing_;
+  std::size_t next_ = 0;
+};
+
+void SetNumber(std::string& text, double value) {
+  const std::string formatted = FormatNumberText(value);
+  std::string_view shown = formatted;
+  if (shown.starts_with(' ')) shown.remove_prefix(1);
+  text.assign(shown);
+}
+
+void ComputeCulvertLength(FieldReader& read, const int* choice, RowResults& out) {
+  const CulvertLengthInputs in =
+      ReadCulvertLengthInputs(read, static_cast<PortalAlignment>(choice[0]), choice[1] != 0);
+  const auto outcome = CulvertLengthCalc(in);
+  if (const auto* message = std::get_if<CalcMessage>(&outcome)) {
+    out.message.assign(message->text);
+    return;
+  }
+  const auto& results = std::get<CulvertLengthResults>(outcome);
+  SetNumber(out.numbers[0], results.LS);
+  SetNumber(out.numbers[1], results.LX);
+}
+
+void ComputeWidening(FieldReader& read, const int*, RowResults& out) {
+  const auto outcome = WideningCalc(ReadWideningInputs(read));
+  if (const auto* message = std::get_if<CalcMessage>(&outcome)) {
+    out.message.assign(message->text);
+    return;
+  }
+  SetNumber(out.numbers[0], std::get<WideningResults>(outcome).wideningWidth);
+}
+
+void ComputeSuperelevation(FieldReader& read, const int* choice, RowResults& out) {
+  const auto outcome = SuperelevationAdjust(
+      ReadSuperelevationInputs(read, static_cast<GradientRelation>(choice[0])));
+  if (const auto* message = std::get_if<CalcMessage>(&outcome)) {
+    out.message.assign(message->text);
+    return;
+  }
+  const auto& results = std::get<SuperelevationResults>(outcome);
+  SetNumber(out.numbers[0], results.newBS);
+  SetNumber(out.numbers[1], results.newBX);
+  SetNumber(out.numbers[2], results.newHS);
+  SetNumber(out.numbers[3], results.newHX);
+}
+
+// The wing wall gives its numbers also when a choice is missing, and then its message as well.
+void ComputeWingWall(FieldReader& read, const int* choice, RowResults& out) {
+  const WingWallResults results = WingWallCalc(ReadWingWallInputs(
+      read, choice[0] == 0 ? WingWallSide::Forward : WingWallSide::Reverse,
+      static_cast<EndWallType>(choice[1]), static_cast<PortalType>(choice[2])));
+  SetNumber(out.numbers[0], results.wallBodyVolume);
+  SetNumber(out.numbers[1], results.foundationVolume);
+  SetNumber(out.numbers[2], results.topFaceArea);
+  out.message.assign(WingWallMessage(results.missingChoice));
+}
+
+void ComputeConeSlope(FieldReader& read, const int* choice, RowResults& out) {
+  const ConeSlopeResults results = ConeSlopeCalc(ReadConeSlopeInputs(read, choice[0] != 0));
+  SetNumber(out.numbers[0], results.fillVolume);
+  SetNumber(out.numbers[1], results.pitchingVolume);
+  SetNumber(out.numbers[2], results.foundationVolume);
+  SetNumber(out.numbers[3], results.surfaceArea);
+}
+
+// The code of a choice cell, or nothing for a value it does not take. An empty cell (blanks
+// aside) counts as no value and takes the default, like a missing column.
+std::optional<int> ReadChoice(const ChoiceColumn& choice, std::string_view cell) {
+  cell = TrimBlanks(cell);
+  if (cell.empty()) return choice.defaultCode;
+  for (const ChoiceValue& value : choice.values) {
+    if (EqualsIgnoringAsciiCase(cell, value.text)) return value.code;
+  }
+  return std::nullopt;
+}
+
+void SetChoiceMessage(const ChoiceColumn& choice, std::string_view cell, std::string& message) {
+  message.assign(choice.name);
+  message.append(": unrecognised value \"");
+  message.append(cell);
+  message.append("\" (takes ");
+  for (std::size_t i = 0; i < choice.values.size(); ++i) {
+    if (i != 0) message.append(i + 1 == choice.values.size() ? " or " : ", ");
+    message.append(choice.values[i].text);
+  }
+  message.append(")");
+}
+
+}  // namespace
+
+std::span<const std::string_view> CalculatorNames() { return kCalculatorNames; }
+
+std::optional<Calculator> CalculatorFromName(std::string_view name) {
+  for (std::size_t i = 0; i < kCalculatorNames.size(); ++i) {
+    if (kCalculatorNames[i] == name) return static_cast<Calculator>(i);
+  }
+  return std::nullopt;
+}
+
+CalculatorColumns ColumnsOf(Calculator calculator) {
+  switch (calculator) {
+    case Calculator::CulvertLength:
+      return {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults};
+    case Calculator::Widening:
+      return {kWideningFields, {}, kWideningResults};
+    case Calculator::Superelevation:
+      return {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults};
+    case Calculator::WingWall:
+      return {kWingWallFields, kWingWallChoices, kWingWallResults};
+    case Calculator::ConeSlope:
+      return {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults};
+  }
+  throw std::logic_error("unknown calculator");
+}
+
+void RowResults::Clear() {
+  for (std::string& number : numbers) number.clear();
+  message.clear();
+}
+
+CalculatorBinding::CalculatorBinding(Calculator calculator,
+                                     std::span<const std::string_view> header)
+    : calculator_(calculator),
+      columns_(ColumnsOf(calculator)),
+      headerSize_(header.size()),
+      fieldColumns_(columns_.fields.size(), kMissing),
+      choiceColumns_(columns_.choices.size(), kMissing) {
+  fieldDefaults_.reserve(columns_.fields.size());
+  for (const InputField& field : columns_.fields) {
+    fieldDefaults_.push_back(ParseLeadingNumber(field.defaultText));
+  }
+
+  const auto claim = [&](std::size_t& slot, std::size_t column, std::string_view name) {
+    if (slot != kMissing) {
+      throw HeaderError("the header names the input column " + std::string(name) + " twice");
+    }
+    slot = column;
+    ++knownColumns_;
+  };
+  for (std::size_t column = 0; column < header.size(); ++column) {
+    const std::string_view name = TrimBlanks(header[column]);
+    bool replaced = name == "message";
+    for (const std::string_view result : columns_.results) replaced = replaced || name == result;
+    if (!replaced) passThrough_.push_back(column);
+    for (std::size_t i = 0; i < columns_.fields.size(); ++i) {
+      if (columns_.fields[i].name == name) claim(fieldColumns_[i], column, name);
+    }
+    for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
+      if (columns_.choices[i]->name == name) claim(choiceColumns_[i], column, name);
+    }
+  }
+}
+
+void CalculatorBinding::Compute(std::span<const std::string_view> cells,
+                                RowResults& results) const {
+  if (cells.size() < headerSize_) throw std::logic_error("row shorter than its header");
+  results.Clear();
+  std::array<int, 3> codes{};
+  for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
+    const ChoiceColumn& choice = *columns_.choices[i];
+    if (choiceColumns_[i] == kMissing) {
+      codes[i] = choice.defaultCode;
+      continue;
+    }
+    const std::string_view cell = cells[choiceColumns_[i]];
+    const std::optional<int> code = ReadChoice(choice, cell);
+    if (!code) {
+      SetChoiceMessage(choice, cell, results.message);
+      return;
+    }
+    codes[i] = *code;
+  }
+
+  FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(), cells, kMissing);
+  try {
+    switch (calculator_) {
+      case Calculator::CulvertLength: ComputeCulvertLength(read, codes.data(), results); break;
+      case Calculator::Widening: ComputeWidening(read, codes.data(), results); break;
+      case Calculator::Superelevation: ComputeSuperelevation(read, codes.data(), results); break;
+      case Calculator::WingWall: ComputeWingWall(read, codes.data(), results); break;
+      case Calculator::ConeSlope: ComputeConeSlope(read, codes.data(), results); break;
+    }
+  } catch (const ArithmeticFault& fault) {
+    results.Clear();
+    results.message.assign(ArithmeticFaultKindName(fault.kind()));
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+#include "cli/json_writer.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+// Length of the valid UTF-8 sequence that starts at `i`, or 0 when the bytes there are not one
+// (overlong forms, surrogates and code points above U+10FFFF included).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k) {
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  std::size_t plain = 0;  // start of the run of bytes that go out as they are
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\' && c < 0x80) {
+      ++i;
+      continue;
+    }
+    if (c >= 0x80) {
+      const std::size_t length = Utf8SequenceLength(text, i);
+      if (length != 0) {
+        i += length;
+        continue;
+      }
+    }
+    out.append(text.substr(plain, i - plain));
+    switch (c) {
+      case '"': out.append("\\\""); break;
+      case '\\': out.append("\\\\"); break;
+      case '\b': out.append("\\b"); break;
+      case '\f': out.append("\\f"); break;
+      case '\n': out.append("\\n"); break;
+      case '\r': out.append("\\r"); break;
+      case '\t': out.append("\\t"); break;
+      default:
+        if (c < 0x20) {
+          out.append("\\u00");
+          out.push_back(kHex[c >> 4]);
+          out.push_back(kHex[c & 0xF]);
+        } else {
+          out.append("\\ufffd");  // a byte that is not part of valid UTF-8
+        }
+    }
+    plain = ++i;
+  }
+  out.append(text.substr(plain));
+  out.push_back('"');
+}
+
+JsonWriter::JsonWriter(OutputBuffer& out, std::span<const std::string_view> columnNames)
+    : out_(out) {
+  keys_.reserve(columnNames.size());
+  for (std::size_t i = 0; i < columnNames.size(); ++i) {
+    std::string key(i == 0 ? "{" : ",");
+    AppendJsonString(key, columnNames[i]);
+    key.push_back(':');
+    keys_.push_back(std::move(key));
+  }
+}
+
+void JsonWriter::WriteRow(std::span<const std::string_view> cells) {
+  out_.Append(anyRow_ ? ",\n" : "[\n");
+  anyRow_ = true;
+  std::string& text = out_.text();
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    text.append(keys_[i]);
+    AppendJsonString(text, i < cells.size() ? cells[i] : std::string_view());
+  }
+  text.append(keys_.empty() ? "{}" : "}");
+  out_.RowDone();
+}
+
+void JsonWriter::Finish() {
+  out_.Append(anyRow_ ? "\n]\n" : "[]\n");
+}
+
+}  // namespace velmora
