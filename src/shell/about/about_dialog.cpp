@@ -7,6 +7,7 @@
 #include <exception>
 #include <utility>
 
+#include "shell/about/about_icon.h"
 #include "shell/about/key_value.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
@@ -56,6 +57,7 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator, std::unique_
     : QDialog(parent), system_(std::move(system)) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("关于我的应用程序"));
+  setWindowIcon(PaintAboutIcon());
   // A fixed dialog with a close button only, kept out of the task bar. Without an owner only a
   // tool window stays out of the task bar on Windows; it stays visible when the tool is in the
   // background (on macOS once WA_MacAlwaysShowToolWindow is set).
@@ -71,7 +73,6 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator, std::unique_
                                       Twips(1080, 1125, 3885, 1170), kDescription);
   // Its box reaches below the next label: the text starts at the top.
   description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  description->setWordWrap(true);
   AddBlackLabel(this, QStringLiteral("lblVersion(1)"), Twips(1080, 1560, 3885, 225),
                 QStringLiteral("涵长计算应用程序"));
 

@@ -148,6 +148,10 @@ TEST_F(AboutDialogTest, IsAFixedModelessToolWindowWithACloseButtonOnly) {
   EXPECT_EQ(dialog->size(), TwipsSize(5730, 3555));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   EXPECT_FALSE(dialog->isSizeGripEnabled());
+  // An icon of its own, in both sizes.
+  const QList<QSize> iconSizes = dialog->windowIcon().availableSizes();
+  EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+  EXPECT_TRUE(iconSizes.contains(QSize(16, 16)));
 
   const Qt::WindowFlags flags = dialog->windowFlags();
   // A tool window has no task bar entry.
