@@ -1,0 +1,91 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Action = ParsedArguments::Action;
+
+struct ArgumentCase {
+  const char* name;
+  std::vector<std::string_view> args;
+  Action action;
+  Calculator calculator = Calculator::CulvertLength;
+  std::string input = "-";
+  std::optional<std::string> output = std::nullopt;
+  OutputFormat format = OutputFormat::Csv;
+  std::string error = "";
+};
+
+class CliArgumentCases : public ::testing::TestWithParam<ArgumentCase> {};
+
+TEST_P(CliArgumentCases, Parse) {
+  const ArgumentCase& c = GetParam();
+  const ParsedArguments parsed = ParseArguments(c.args);
+  ASSERT_EQ(parsed.action, c.action) << parsed.error;
+  if (c.action == Action::UsageError) {
+    EXPECT_EQ(parsed.error, c.error);
+    return;
+  }
+  if (c.action != Action::Run) return;
+  EXPECT_EQ(parsed.options.calculator, c.calculator);
+  EXPECT_EQ(parsed.options.input, c.input);
+  EXPECT_EQ(parsed.options.output, c.output);
+  EXPECT_EQ(parsed.options.format, c.format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliArgumentCases,
+    ::testing::Values(
+        ArgumentCase{"calculator_alone_reads_stdin", {"wing-wall"}, Action::Run,
+                     Calculator::WingWall},
+        ArgumentCase{"dash_is_stdin", {"cone-slope", "-"}, Action::Run, Calculator::ConeSlope},
+        ArgumentCase{"input_output_format", {"widening", "in.csv", "-o", "out.json", "--format",
+                                             "json"},
+                     Action::Run, Calculator::Widening, "in.csv", "out.json", OutputFormat::Json},
+        ArgumentCase{"options_first_and_joined",
+                     {"--format=json", "--output=o.csv", "superelevation", "i.csv"}, Action::Run,
+                     Calculator::Superelevation, "i.csv", "o.csv", OutputFormat::Json},
+        ArgumentCase{"short_option_joined", {"culvert-length", "-oout.csv"}, Action::Run,
+                     Calculator::CulvertLength, "-", "out.csv"},
+        ArgumentCase{"double_dash_ends_options", {"culvert-length", "--", "-o"}, Action::Run,
+                     Calculator::CulvertLength, "-o"},
+        ArgumentCase{"help_wins", {"nonsense", "--help"}, Action::Help},
+        ArgumentCase{"short_help", {"-h"}, Action::Help},
+        ArgumentCase{"nothing", {}, Action::UsageError, {}, "-", {}, {},
+                     "no calculator given (use culvert-length, widening, superelevation, "
+                     "wing-wall or cone-slope)"},
+        ArgumentCase{"unknown_calculator", {"culvert"}, Action::UsageError, {}, "-", {}, {},
+                     "unknown calculator 'culvert' (use culvert-length, widening, "
+                     "superelevation, wing-wall or cone-slope)"},
+        ArgumentCase{"two_inputs", {"widening", "a.csv", "b.csv"}, Action::UsageError, {}, "-",
+                     {}, {}, "one input file at most, got 'a.csv' and 'b.csv'"},
+        ArgumentCase{"unknown_option", {"widening", "--verbose"}, Action::UsageError, {}, "-", {},
+                     {}, "unknown option '--verbose'"},
+        ArgumentCase{"missing_value", {"widening", "-o"}, Action::UsageError, {}, "-", {}, {},
+                     "option '-o' needs a value"},
+        ArgumentCase{"empty_output_name", {"widening", "--output="}, Action::UsageError, {}, "-",
+                     {}, {}, "option '--output' needs a file name"},
+        ArgumentCase{"bad_format", {"widening", "--format", "xml"}, Action::UsageError, {}, "-",
+                     {}, {}, "unknown format 'xml' (use csv or json)"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
+  const std::string help = HelpText();
+  for (const std::string_view name : CalculatorNames()) {
+    EXPECT_NE(help.find(name), std::string::npos) << name;
+  }
+  for (const std::string_view entry : {"roadGrade=0.00", "zeroWideningStation=15038.889",
+                                       "portalAlignment: 0/None*, 1/Parallel, 2/Skewed",
+                                       "endWallType: None/0, Stepped/1*, Sloped/2",
+                                       "hasGradeChange: true/1, false/0*", "EXAMPLE"}) {
+    EXPECT_NE(help.find(entry), std::string::npos) << entry;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
