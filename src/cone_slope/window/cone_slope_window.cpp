@@ -1,12 +1,190 @@
 #include "cone_slope/window/cone_slope_window.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cone_slope/window/cone_slope_figure.h"
+#include "cone_slope/window/cone_slope_icon.h"
+#include "shell/ui/controls.h"
+#include "shell/ui/fault_report.h"
 #include "shell/ui/step_navigator.h"
+#include "shell/ui/twips.h"
 
 namespace velmora {
+namespace {
 
-ConeSlopeWindow::ConeSlopeWindow(StepNavigator& navigator, QWidget* parent) : QWidget(parent), navigator_(navigator) {
-  setObjectName(QStringLiteral("qlfrm3"));
-  setWindowTitle(QStringLiteral("锥坡工程量计算"));
+struct FieldPlace {
+  const char* control;
+  QRect rect;
+};
+
+// Where each in field stands, by control name.
+const std::array<FieldPlace, 11> kInputPlaces{{
+    {"Text1", Twips(600, 240, 615, 270)},
+    {"Text2", Twips(1680, 240, 615, 270)},
+    {"Text3", Twips(2760, 240, 615, 270)},
+    {"Text4", Twips(3840, 240, 615, 270)},
+    {"Text5", Twips(4920, 240, 735, 270)},
+    {"Text6", Twips(6120, 240, 615, 270)},
+    {"Text7", Twips(7080, 240, 615, 270)},
+    {"Text12", Twips(600, 600, 615, 270)},
+    {"Text13", Twips(1680, 600, 615, 270)},
+    {"Text14", Twips(3840, 600, 615, 270)},
+    {"Text15", Twips(2760, 600, 615, 270)},
+}};
+
+struct LabelPlace {
+  const char* name;
+  const char* caption;
+  QRect rect;
+};
+
+const std::array<LabelPlace, 15> kLabelPlaces{{
+    {"Label1(0)", "m=", Twips(360, 240, 255, 255)},
+    {"Label1(1)", "n=", Twips(1320, 240, 255, 255)},
+    {"Label1(2)", "t=", Twips(2400, 240, 255, 255)},
+    {"Label1(3)", "H=", Twips(3480, 240, 255, 255)},
+    {"Label1(4)", "e=", Twips(4680, 240, 255, 255)},
+    {"Label1(5)", "b0=", Twips(5760, 240, 255, 255)},
+    {"Label1(6)", "d=", Twips(6840, 240, 255, 255)},
+    {"Label1(7)", "m1=", Twips(240, 600, 255, 255)},
+    {"Label1(8)", "n1=", Twips(1320, 600, 255, 255)},
+    {"Label1(9)", "H1=", Twips(3480, 600, 255, 255)},
+    {"Label1(10)", "交角", Twips(2400, 600, 375, 255)},
+    {"Label2(0)", "锥坡填土体积", Twips(1200, 1320, 1215, 255)},
+    {"Label2(1)", "锥坡片石护坡体积", Twips(1080, 1680, 1575, 255)},
+    {"Label2(2)", "锥坡基础体积", Twips(1200, 2040, 1215, 255)},
+    {"Label2(3)", "锥坡表面积", Twips(1320, 2400, 1215, 255)},
+}};
+
+// fillVolume, pitchingVolume, foundationVolume, surfaceArea.
+const std::array<FieldPlace, 4> kResultPlaces{{
+    {"Text8", Twips(2760, 1320, 855, 270)},
+    {"Text9", Twips(2760, 1680, 855, 270)},
+    {"Text10", Twips(2760, 2040, 855, 270)},
+    {"Text11", Twips(2760, 2400, 855, 270)},
+}};
+
+// The lower stage of a two-stage slope.
+constexpr std::array<std::string_view, 3> kLowerStage{"m1", "n1", "H1"};
+
+// A caption keeps its designed left edge and row; where the designed box would cut it off in the
+// desktop's font, the control grows to the right and evenly up and down.
+template <typename Control>
+Control* FitCaption(Control* control) {
+  const QSize hint = control->sizeHint();
+  QRect box = control->geometry();
+  if (hint.width() > box.width()) box.setWidth(hint.width());
+  if (hint.height() > box.height()) {
+    const int grow = hint.height() - box.height();
+    box.adjust(0, -grow / 2, 0, grow - grow / 2);
+  }
+  control->setGeometry(box);
+  return control;
+}
+
+}  // namespace
+
+ConeSlopeWindow::ConeSlopeWindow(StepNavigator& navigator, QWidget* parent)
+    : QWidget(parent), navigator_(navigator) {
+  ConfigureStepWindow(this, QStringLiteral("qlfrm3"), QStringLiteral("锥坡工程量计算"), 8550, 8655);
+  setWindowIcon(PaintConeSlopeIcon());
+  BuildControls();
+  SetTabOrder();
+  Connect();
+  // Form_Load: the window opens on a single slope.
+  RunHandler(this, [&] { SetGradeChange(false); });
+}
+
+void ConeSlopeWindow::BuildControls() {
+  for (const LabelPlace& place : kLabelPlaces) {
+    FitCaption(AddLabel(this, QString::fromLatin1(place.name), place.rect, QString::fromUtf8(place.caption)));
+  }
+  for (std::size_t i = 0; i < kConeSlopeFields.size(); ++i) {
+    const InputField& field = kConeSlopeFields[i];
+    const auto place = std::find_if(kInputPlaces.begin(), kInputPlaces.end(),
+                                    [&](const FieldPlace& p) { return field.control == p.control; });
+    inputs_[i] = AddTextField(this, ToQString(field.control), place->rect, ToQString(field.defaultText));
+  }
+  for (std::size_t i = 0; i < kResultPlaces.size(); ++i) {
+    results_[i] = AddTextField(this, QString::fromLatin1(kResultPlaces[i].control), kResultPlaces[i].rect,
+                               QStringLiteral("0"));
+  }
+
+  command6_ = AddButton(this, QStringLiteral("Command6"), Twips(5160, 600, 1215, 345), QStringLiteral("有变坡点"));
+  command7_ = AddButton(this, QStringLiteral("Command7"), Twips(6480, 600, 1095, 375), QStringLiteral("无变坡点"));
+  command1_ = AddButton(this, QStringLiteral("Command1"), Twips(1080, 3120, 975, 375), QStringLiteral("计算"));
+  command2_ = AddButton(this, QStringLiteral("Command2"), Twips(2400, 3120, 975, 375), QStringLiteral("帮助"));
+  command3_ = AddButton(this, QStringLiteral("Command3"), Twips(3840, 3120, 975, 375), QStringLiteral("上一步"));
+  command4_ = AddButton(this, QStringLiteral("Command4"), Twips(5160, 3120, 975, 375), QStringLiteral("下一步"));
+  command5_ = AddButton(this, QStringLiteral("Command5"), Twips(6480, 3120, 1095, 375), QStringLiteral("退出"));
+
+  figure_ = new ConeSlopeFigure(this);
+  figure_->setGeometry(Twips(120, 3720, 8295, 4815));
+}
+
+void ConeSlopeWindow::SetTabOrder() {
+  std::vector<QWidget*> order{figure_, command1_, command2_, command3_, command4_, command5_};
+  // Text1 … Text14 in number order: the in fields up to Text7, the results, the lower stage.
+  for (const char* name : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"}) {
+    order.push_back(findChild<QLineEdit*>(QString::fromLatin1(name)));
+  }
+  order.insert(order.end(), results_.begin(), results_.end());
+  for (std::string_view name : kLowerStage) order.push_back(FieldFor(name));
+  order.insert(order.end(), {command6_, command7_, FieldFor("skewAngle")});
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ConeSlopeWindow::Connect() {
+  connect(command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
+  connect(command2_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { navigator_.Help(); }); });
+  connect(command3_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { navigator_.Previous(Step::ConeSlope, Step::WingWall); }); });
+  // Command4 "下一步": the last step has nowhere further to go; the button stays for the row's sake.
+  connect(command5_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { navigator_.Exit(); }); });
+  connect(command6_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { SetGradeChange(true); }); });
+  connect(command7_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { SetGradeChange(false); }); });
+}
+
+void ConeSlopeWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    command7_->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ConeSlopeWindow::SetGradeChange(bool hasGradeChange) {
+  // Only the fields come and go; their labels stay, and hidden fields keep their text.
+  for (std::string_view name : kLowerStage) FieldFor(name)->setVisible(hasGradeChange);
+  hasGradeChange_ = hasGradeChange;
+}
+
+void ConeSlopeWindow::Command1Click() {
+  RunHandler(this, [&] {
+    const ConeSlopeInputs inputs = ReadConeSlopeInputs(
+        [this](std::string_view name) { return ReadNumber(FieldFor(name)); }, hasGradeChange_);
+    const ConeSlopeResults results = ConeSlopeCalc(inputs);
+    WriteNumber(results_[0], results.fillVolume);
+    WriteNumber(results_[1], results.pitchingVolume);
+    WriteNumber(results_[2], results.foundationVolume);
+    WriteNumber(results_[3], results.surfaceArea);
+  });
+}
+
+QLineEdit* ConeSlopeWindow::FieldFor(std::string_view name) const {
+  for (std::size_t i = 0; i < kConeSlopeFields.size(); ++i) {
+    if (kConeSlopeFields[i].name == name) return inputs_[i];
+  }
+  throw std::logic_error("no cone slope field " + std::string(name));
 }
 
 }  // namespace velmora
