@@ -6,6 +6,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <numbers>
 
 namespace velmora {
 namespace {
@@ -160,7 +161,7 @@ void DrawPlan(QPainter& painter) {
   painter.setPen(QPen(QColor(110, 90, 60), 1));
   const int lines = 14;
   for (int i = 1; i < lines; ++i) {
-    const double angle = (3.14159265 / 2) * i / lines;
+    const double angle = (std::numbers::pi / 2) * i / lines;
     const QPointF atToe = OnEllipse(apex, b, a, angle);
     const double reach = i % 2 == 1 ? 0.55 : 0.25;
     painter.drawLine(atToe, atToe + (apex - atToe) * reach);

@@ -5,6 +5,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <numbers>
 
 namespace velmora {
 namespace {
@@ -41,7 +42,6 @@ void DrawExtension(QPainter& painter, QPointF from, QPointF to) {
 
 void DrawGround(QPainter& painter, double left, double right, double y) {
   painter.save();
-  figure::UseThinPen(painter);
   painter.setPen(QPen(QColor(120, 120, 120), 1));
   painter.drawLine(QPointF(left, y), QPointF(right, y));
   // Short ticks below the line mark natural ground.
@@ -128,7 +128,8 @@ void DrawPlan(QPainter& painter) {
   const double mouth = 18;  // half the culvert's width
   const double endWallTop = 44;
   const double endWallBottom = 62;
-  const double beta = 25 * 3.14159265 / 180;
+  const double betaDegrees = 25;
+  const double beta = betaDegrees * std::numbers::pi / 180;
   const double length = 160;
   const double a = 26;
   const double e = 18;
@@ -181,7 +182,7 @@ void DrawPlan(QPainter& painter) {
     figure::UseDimensionPen(painter);
     painter.drawLine(root, root + QPointF(0, radius + 20));
     painter.drawArc(QRectF(root.x() - radius, root.y() - radius, 2 * radius, 2 * radius), -90 * 16,
-                    static_cast<int>(beta * 180 / 3.14159265 * 16));
+                    static_cast<int>(betaDegrees * 16));
     painter.restore();
     figure::DrawSymbol(painter, root + QPointF(std::sin(beta / 2), std::cos(beta / 2)) * (radius + 14),
                        QStringLiteral("β"), 18);
