@@ -35,6 +35,12 @@ public:
     }
   }
 
+  // CSV only: the input record as it stands, then the result cells and the message.
+  bool CopiesRecords() const { return csv_.has_value(); }
+  void WriteRowAfter(std::string_view recordText, std::span<const std::string_view> cells) {
+    csv_->WriteRecordAfter(recordText, cells);
+  }
+
   void Finish() {
     if (json_) json_->Finish();
   }
@@ -99,6 +105,7 @@ BatchSummary RunBatch(Calculator calculator, OutputFormat format, std::string_vi
 
     OutputBuffer buffer(out);
     TableWriter writer(format, buffer, reader, names);
+    const bool copyRecords = writer.CopiesRecords() && passThrough.size() == header.size();
     RowResults results;
     std::vector<std::string_view> row;
     row.reserve(names.size());
@@ -110,13 +117,22 @@ BatchSummary RunBatch(Calculator calculator, OutputFormat format, std::string_vi
         for (std::string& number : results.numbers) number.clear();
       }
 
+      // When every input column goes out as it came in, a well-shaped row is copied as one
+      // block of text instead of cell by cell.
       row.clear();
-      for (const std::size_t column : passThrough) {
-        row.push_back(column < cells.size() ? cells[column] : std::string_view());
+      const bool copyRecord = copyRecords && cells.size() == header.size();
+      if (!copyRecord) {
+        for (const std::size_t column : passThrough) {
+          row.push_back(column < cells.size() ? cells[column] : std::string_view());
+        }
       }
       for (std::size_t i = 0; i < resultNames.size(); ++i) row.push_back(results.numbers[i]);
       row.push_back(results.message);
-      writer.WriteRow(row);
+      if (copyRecord) {
+        writer.WriteRowAfter(record.text, row);
+      } else {
+        writer.WriteRow(row);
+      }
 
       ++summary.rows;
       if (!results.message.empty()) ++summary.rowsWithMessage;

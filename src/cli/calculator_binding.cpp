@@ -94,7 +94,10 @@ private:
     for (std::size_t k = 0; k < count; ++k) {
       std::size_t slot = next_ + k;
       if (slot >= count) slot -= count;
-      if (fields_[slot].name == name) {
+      // The templates pass the same literals the tables hold, so the pointers usually match.
+      const std::string_view candidate = fields_[slot].name;
+      if ((candidate.data() == name.data() && candidate.size() == name.size()) ||
+          candidate == name) {
         next_ = slot + 1;
         return slot;
       }

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "cli/batch_run.h"
@@ -20,13 +22,38 @@ namespace {
 
 constexpr std::string_view kProgram = "velmora-calc";
 
-std::optional<std::string> ReadStream(std::istream& in) {
-  std::string text;
-  char block[1 << 16];
-  while (in.read(block, sizeof block) || in.gcount() > 0) {
-    text.append(block, static_cast<std::size_t>(in.gcount()));
+// Appends everything `buffer` still holds to `text`, straight into the string's memory, and
+// returns false when the buffer failed. `expected` sizes the first read.
+bool AppendAll(std::streambuf& buffer, std::string& text, std::size_t expected) {
+  std::size_t chunk = std::max<std::size_t>(expected + 1, std::size_t{1} << 16);
+  try {
+    for (;;) {
+      const std::size_t used = text.size();
+      text.resize(used + chunk);
+      const std::streamsize got =
+          buffer.sgetn(text.data() + used, static_cast<std::streamsize>(chunk));
+      text.resize(used + static_cast<std::size_t>(std::max<std::streamsize>(got, 0)));
+      if (got < static_cast<std::streamsize>(chunk)) return true;
+      chunk = std::max(chunk, text.size());  // grow geometrically
+    }
+  } catch (const std::exception&) {
+    return false;
   }
-  if (in.bad()) return std::nullopt;
+}
+
+std::optional<std::string> ReadStream(std::istream& in) {
+  std::streambuf* buffer = in.rdbuf();
+  if (buffer == nullptr) return std::nullopt;
+  // A stream that can seek tells its size, which saves regrowing the text.
+  std::size_t expected = 0;
+  const auto here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+  if (here != std::streampos(-1)) {
+    const auto end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+    if (end != std::streampos(-1) && end >= here) expected = static_cast<std::size_t>(end - here);
+    buffer->pubseekpos(here, std::ios::in);
+  }
+  std::string text;
+  if (!AppendAll(*buffer, text, expected)) return std::nullopt;
   return text;
 }
 
@@ -35,6 +62,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
   std::string text;
+  struct stat info {};
+  if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    text.reserve(static_cast<std::size_t>(info.st_size));
+  }
   char block[1 << 16];
   std::size_t count = 0;
   while ((count = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, count);
@@ -54,8 +85,9 @@ class PendingOutput {
 public:
   explicit PendingOutput(const std::string& target) : target_(target) {
     const std::filesystem::path path(target);
-    std::string pattern =
-        (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string name(".");
+    name.append(path.filename().string()).append(".XXXXXX");
+    std::string pattern = (path.parent_path() / name).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return;
     // mkstemp makes the file private; give it the mode a new OUTPUT would get.

@@ -1,5 +1,7 @@
 #include "cli/csv_reader.h"
 
+#include "cli/csv_bytes.h"
+
 namespace velmora {
 namespace {
 
@@ -45,20 +47,25 @@ bool CsvReader::Next(CsvRecord& record) {
   const bool firstRecord = !anyRecord_;
   anyRecord_ = true;
   record.line = line_;
+  const std::size_t start = pos_;
   for (;;) {
     if (pos_ < size && text_[pos_] == '"') {
       ReadQuotedCell(record);
     } else {
       std::size_t end = pos_;
-      while (end < size && text_[end] != ',' && text_[end] != '\n' && text_[end] != '\r') ++end;
+      while (end < size && !csv_bytes::EndsPlainCell(text_[end])) ++end;
       record.cells.push_back(text_.substr(pos_, end - pos_));
       pos_ = end;
     }
-    if (pos_ >= size) break;
+    if (pos_ >= size) {
+      record.text = text_.substr(start);
+      break;
+    }
     if (text_[pos_] == ',') {
       ++pos_;
       continue;
     }
+    record.text = text_.substr(start, pos_ - start);
     EndLine(firstRecord);
     break;
   }

@@ -1,5 +1,7 @@
 #include "cli/csv_writer.h"
 
+#include "cli/csv_bytes.h"
+
 namespace velmora {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 bool NeedsQuotes(std::string_view cell) {
   for (const char c : cell) {
-    if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
+    if (csv_bytes::NeedsQuotes(c)) return true;
   }
   return false;
 }
@@ -46,15 +48,27 @@ void CsvWriter::WriteRecord(std::span<const std::string_view> cells) {
   }
   firstCell_ = false;
   out_.Append(lineEnd_);
-  out_.RowDone();
+}
+
+void CsvWriter::WriteRecordAfter(std::string_view recordText,
+                                 std::span<const std::string_view> moreCells) {
+  out_.Append(recordText);
+  for (const std::string_view cell : moreCells) {
+    out_.Append(',');
+    WriteCell(cell);
+  }
+  firstCell_ = false;
+  out_.Append(lineEnd_);
 }
 
 void CsvWriter::WriteCell(std::string_view cell) {
-  if (firstCell_ && cell.starts_with(kBom)) {
-    AppendQuoted(out_.text(), cell);
-  } else {
-    AppendCsvCell(out_.text(), cell);
+  if (!NeedsQuotes(cell) && !(firstCell_ && cell.starts_with(kBom))) {
+    out_.Append(cell);
+    return;
   }
+  quoted_.clear();
+  AppendQuoted(quoted_, cell);
+  out_.Append(quoted_);
 }
 
 void AppendCsvCell(std::string& out, std::string_view cell) {

@@ -19,11 +19,16 @@ public:
 
   void WriteRecord(std::span<const std::string_view> cells);
 
+  // Writes a record that starts with the cells of an input record, copied as they stand
+  // (`recordText`, a CsvRecord's text: valid CSV already), followed by `moreCells`.
+  void WriteRecordAfter(std::string_view recordText, std::span<const std::string_view> moreCells);
+
 private:
   void WriteCell(std::string_view cell);
 
   OutputBuffer& out_;
   std::string_view lineEnd_;
+  std::string quoted_;  // a quoted cell being built, reused
   bool firstCell_ = true;
 };
 

@@ -93,13 +93,13 @@ JsonWriter::JsonWriter(OutputBuffer& out, std::span<const std::string_view> colu
 void JsonWriter::WriteRow(std::span<const std::string_view> cells) {
   out_.Append(anyRow_ ? ",\n" : "[\n");
   anyRow_ = true;
-  std::string& text = out_.text();
+  row_.clear();
   for (std::size_t i = 0; i < keys_.size(); ++i) {
-    text.append(keys_[i]);
-    AppendJsonString(text, i < cells.size() ? cells[i] : std::string_view());
+    row_.append(keys_[i]);
+    AppendJsonString(row_, i < cells.size() ? cells[i] : std::string_view());
   }
-  text.append(keys_.empty() ? "{}" : "}");
-  out_.RowDone();
+  row_.append(keys_.empty() ? "{}" : "}");
+  out_.Append(row_);
 }
 
 void JsonWriter::Finish() {

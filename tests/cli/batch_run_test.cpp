@@ -95,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
                               "\"left, \"\"old\"\" ditch\",") +
                       kDefaultLengths + ",\n",
                   0},
+        // A row goes out as it came in, quotes and line breaks included, when no input column
+        // is replaced; otherwise cell by cell, quoted where needed.
+        TableCase{"rows_copied_as_written", C::CulvertLength,
+                  "No,note\r\n\"1\",\"a\nb\"\r\n",
+                  std::string("No,note,LS,LX,message\r\n\"1\",\"a\nb\",") + kDefaultLengths +
+                      ",\r\n",
+                  0},
+        TableCase{"rows_rewritten_when_a_column_is_replaced", C::CulvertLength,
+                  "No,note,LS\r\n\"1\",\"a\nb\",x\r\n",
+                  std::string("No,note,LS,LX,message\r\n1,\"a\nb\",") + kDefaultLengths +
+                      ",\r\n",
+                  0},
         TableCase{"cells_read_like_fields", C::CulvertLength,
                   "BS,HS,skewAngle\n 4 .25m,2.5abc,0.0\n",
                   std::string("BS,HS,skewAngle,LS,LX,message\n 4 .25m,2.5abc,0.0,") +
