@@ -75,21 +75,6 @@ const std::array<FieldPlace, 4> kResultPlaces{{
 // The lower stage of a two-stage slope.
 constexpr std::array<std::string_view, 3> kLowerStage{"m1", "n1", "H1"};
 
-// A caption keeps its designed left edge and row; where the designed box would cut it off in the
-// desktop's font, the control grows to the right and evenly up and down.
-template <typename Control>
-Control* FitCaption(Control* control) {
-  const QSize hint = control->sizeHint();
-  QRect box = control->geometry();
-  if (hint.width() > box.width()) box.setWidth(hint.width());
-  if (hint.height() > box.height()) {
-    const int grow = hint.height() - box.height();
-    box.adjust(0, -grow / 2, 0, grow - grow / 2);
-  }
-  control->setGeometry(box);
-  return control;
-}
-
 }  // namespace
 
 ConeSlopeWindow::ConeSlopeWindow(StepNavigator& navigator, QWidget* parent)

@@ -58,6 +58,17 @@ QRadioButton* AddOptionButton(QWidget* parent, const QString& name, const QRect&
   return Place(new QRadioButton(text, parent), name, geometry);
 }
 
+void FitCaptionBox(QWidget* control) {
+  const QSize hint = control->sizeHint();
+  QRect box = control->geometry();
+  if (hint.width() > box.width()) box.setWidth(hint.width());
+  if (hint.height() > box.height()) {
+    const int grow = hint.height() - box.height();
+    box.adjust(0, -grow / 2, 0, grow - grow / 2);
+  }
+  control->setGeometry(box);
+}
+
 QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* field, int widthTwips,
                       const QString& text) {
   const int width = TwipsToPixels(widthTwips);

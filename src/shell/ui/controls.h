@@ -30,6 +30,18 @@ QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geomet
 QRadioButton* AddOptionButton(QWidget* parent, const QString& name, const QRect& geometry,
                               const QString& text);
 
+// A caption keeps its designed left edge and row; where the designed box would cut it off in the
+// desktop's font, the control grows to the right and evenly up and down. Only for captions with
+// free room to their right: a label that must end at its field uses AddFieldLabel instead.
+void FitCaptionBox(QWidget* control);
+
+// The same, wrapped around the Add… call that creates the control; keeps the control's type.
+template <typename Control>
+Control* FitCaption(Control* control) {
+  FitCaptionBox(control);
+  return control;
+}
+
 // Places a label so that it ends right at the left edge of its field, on the field's row.
 QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* field, int widthTwips,
                       const QString& text);

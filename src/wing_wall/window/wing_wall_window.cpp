@@ -50,21 +50,6 @@ const std::array<FieldPlace, 12> kInputPlaces{{
 // The splay angle field stands out in the grey of a classic scroll bar.
 const QColor kSplayFieldBackground(0xd4, 0xd0, 0xc8);
 
-// A caption keeps its designed left edge and row; where the designed box would cut it off in the
-// desktop's font, the control grows to the right and evenly up and down.
-template <typename Control>
-Control* FitCaption(Control* control) {
-  const QSize hint = control->sizeHint();
-  QRect box = control->geometry();
-  if (hint.width() > box.width()) box.setWidth(hint.width());
-  if (hint.height() > box.height()) {
-    const int grow = hint.height() - box.height();
-    box.adjust(0, -grow / 2, 0, grow - grow / 2);
-  }
-  control->setGeometry(box);
-  return control;
-}
-
 QString DefaultText(const char* control) {
   for (const InputField& field : kWingWallFields) {
     if (field.control == control) return ToQString(field.defaultText);
