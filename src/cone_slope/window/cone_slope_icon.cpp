@@ -1,18 +1,13 @@
 #include "cone_slope/window/cone_slope_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
+
+#include "shell/ui/window_icon.h"
 
 namespace velmora {
 namespace {
 
-// Drawn on a 32-unit grid and scaled, without antialiasing, so both sizes keep a few flat colours.
-QPixmap Paint(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.scale(size / 32.0, size / 32.0);
-
+void DrawConeSlopeIcon(QPainter& painter) {
   // The quarter ellipse of the toe with its band of pitching, the apex in the top left corner.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0x80, 0x80, 0x80));
@@ -30,16 +25,10 @@ QPixmap Paint(int size) {
   painter.setBrush(QColor(0x80, 0x00, 0x00));
   painter.drawRect(0, 0, 32, 3);
   painter.drawRect(0, 0, 3, 32);
-  return pixmap;
 }
 
 }  // namespace
 
-QIcon PaintConeSlopeIcon() {
-  QIcon icon;
-  icon.addPixmap(Paint(32));
-  icon.addPixmap(Paint(16));
-  return icon;
-}
+QIcon PaintConeSlopeIcon() { return PaintWindowIcon(DrawConeSlopeIcon); }
 
 }  // namespace velmora

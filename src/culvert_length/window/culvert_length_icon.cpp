@@ -1,20 +1,16 @@
 #include "culvert_length/window/culvert_length_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "shell/ui/window_icon.h"
 
 namespace velmora {
 namespace {
 
-// Drawn on a 32-unit grid and scaled, so both sizes show the same picture; a few flat colours
-// keep it readable at 16 × 16.
-QPixmap PaintAt(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
+void DrawCulvertLengthIcon(QPainter& painter) {
+  // The round pipe needs smooth edges even at 16 px.
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(size / 32.0, size / 32.0);
 
   const QColor earth(168, 108, 52);
   const QColor earthEdge(110, 66, 28);
@@ -44,16 +40,10 @@ QPixmap PaintAt(int size) {
   // Ground line under everything.
   painter.setPen(QPen(earthEdge, 2));
   painter.drawLine(QPointF(0, 30.5), QPointF(32, 30.5));
-  return pixmap;
 }
 
 }  // namespace
 
-QIcon PaintCulvertLengthIcon() {
-  QIcon icon;
-  icon.addPixmap(PaintAt(32));
-  icon.addPixmap(PaintAt(16));
-  return icon;
-}
+QIcon PaintCulvertLengthIcon() { return PaintWindowIcon(DrawCulvertLengthIcon); }
 
 }  // namespace velmora

@@ -1,18 +1,13 @@
 #include "shell/about/about_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
+
+#include "shell/ui/window_icon.h"
 
 namespace velmora {
 namespace {
 
-// Drawn on a 32-unit grid and scaled, without antialiasing, so both sizes keep a few flat colours.
-QPixmap Paint(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.scale(size / 32.0, size / 32.0);
-
+void DrawAboutIcon(QPainter& painter) {
   // Embankment with the culvert's arch opening at its foot.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0x8a, 0x8a, 0x8a));
@@ -26,16 +21,10 @@ QPixmap Paint(int size) {
   painter.setBrush(Qt::white);
   painter.drawRect(14, 3, 4, 3);
   painter.drawRect(14, 8, 4, 9);
-  return pixmap;
 }
 
 }  // namespace
 
-QIcon PaintAboutIcon() {
-  QIcon icon;
-  icon.addPixmap(Paint(32));
-  icon.addPixmap(Paint(16));
-  return icon;
-}
+QIcon PaintAboutIcon() { return PaintWindowIcon(DrawAboutIcon); }
 
 }  // namespace velmora

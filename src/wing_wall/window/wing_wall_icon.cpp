@@ -1,19 +1,14 @@
 #include "wing_wall/window/wing_wall_icon.h"
 
 #include <QPainter>
-#include <QPixmap>
 #include <QPolygonF>
+
+#include "shell/ui/window_icon.h"
 
 namespace velmora {
 namespace {
 
-// Drawn on a 32-unit grid and scaled, without antialiasing, so both sizes keep a few flat colours.
-QPixmap Paint(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.scale(size / 32.0, size / 32.0);
-
+void DrawWingWallIcon(QPainter& painter) {
   // Ground and the stream bed widening from the culvert mouth at the top.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0x6a, 0xa8, 0x4f));
@@ -33,16 +28,10 @@ QPixmap Paint(int size) {
   painter.setBrush(QColor(0xb0, 0xb0, 0xb0));
   painter.drawPolygon(QPolygonF({{8, 6}, {13, 6}, {5, 30}, {0, 30}}));
   painter.drawPolygon(QPolygonF({{19, 6}, {24, 6}, {32, 30}, {27, 30}}));
-  return pixmap;
 }
 
 }  // namespace
 
-QIcon PaintWingWallIcon() {
-  QIcon icon;
-  icon.addPixmap(Paint(32));
-  icon.addPixmap(Paint(16));
-  return icon;
-}
+QIcon PaintWingWallIcon() { return PaintWindowIcon(DrawWingWallIcon); }
 
 }  // namespace velmora
