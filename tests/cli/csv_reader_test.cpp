@@ -72,7 +72,7 @@ TEST(CliCsvReader, RecordsKnowTheLineTheyStartOn) {
 TEST(CliCsvReader, UnescapedCellsSurviveLaterCellsInTheSameRecord) {
   // Several cells with doubled quotes in one record share the reader's buffer.
   std::string text;
-  for (int i = 0; i < 50; ++i) text += "\"" + std::string(static_cast<std::size_t>(i), 'x') + "\"\"\",";
+  for (std::size_t i = 0; i < 50; ++i) text.append("\"").append(i, 'x').append("\"\"\",");
   text += "end\n";
   CsvReader reader(text);
   CsvRecord record;
