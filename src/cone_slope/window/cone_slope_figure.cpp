@@ -24,31 +24,6 @@ constexpr double kStrip = 56;      // b0
 constexpr double kRatioM = 1.5;
 constexpr double kRatioN = 1.0;
 
-void DrawExtension(QPainter& painter, QPointF from, QPointF to) {
-  painter.save();
-  figure::UseDimensionPen(painter);
-  painter.drawLine(from, to);
-  painter.restore();
-}
-
-void DrawSlopeMark(QPainter& painter, QPointF a, QPointF b, const QString& ratio, double offset) {
-  QLineF line(a, b);
-  if (line.dx() < 0) line = QLineF(b, a);
-  painter.save();
-  painter.translate(line.center());
-  painter.rotate(-line.angle());
-  figure::DrawSymbol(painter, {0, -offset}, ratio, 18);
-  painter.restore();
-}
-
-void DrawGround(QPainter& painter, double left, double right, double y) {
-  painter.save();
-  painter.setPen(QPen(QColor(120, 120, 120), 1));
-  painter.drawLine(QPointF(left, y), QPointF(right, y));
-  for (double x = left + 6; x < right; x += 12) painter.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
-  painter.restore();
-}
-
 // The abutment or end wall the cone leans against, cut: a narrow masonry band.
 void DrawStructure(QPainter& painter, double face, double top, double bottom) {
   figure::DrawBody(painter, QPolygonF({{face - 12, top}, {face, top}, {face, bottom}, {face - 12, bottom}}),
@@ -78,19 +53,19 @@ void DrawSection(QPainter& painter, double face, double ground, double ratio, co
   const double stripLeft = stripRight - kStrip;
   const double bottom = ground + kDepth;
 
-  DrawGround(painter, stripRight, stripRight + 50, ground);
+  figure::DrawGround(painter, stripRight, stripRight + 50, ground);
   DrawStructure(painter, face, apexY - 12, bottom + 6);
   figure::DrawBody(painter, QPolygonF({{stripLeft, ground}, {stripRight, ground}, {stripRight, bottom}, {stripLeft, bottom}}),
                    Qt::DiagCrossPattern);
   figure::DrawBody(painter, QPolygonF({innerAtFace, innerAtGround, foot}), Qt::FDiagPattern);
   figure::DrawBody(painter, QPolygonF({apex, toe, innerAtGround, innerAtFace}), Qt::CrossPattern);
 
-  DrawSlopeMark(painter, apex, toe, slope, 13);
+  figure::DrawSlopeMark(painter, apex, toe, slope, 13);
 
   // H on the left of the structure.
   const double leftX = face - 34;
-  DrawExtension(painter, {face - 16, apexY}, {leftX - 6, apexY});
-  DrawExtension(painter, {face - 16, ground}, {leftX - 6, ground});
+  figure::DrawExtension(painter, {face - 16, apexY}, {leftX - 6, apexY});
+  figure::DrawExtension(painter, {face - 16, ground}, {leftX - 6, ground});
   figure::DrawDimension(painter, {leftX, apexY}, {leftX, ground}, QStringLiteral("H"), 12);
 
   // t across the pitching, a third of the way down the slope.
@@ -99,17 +74,17 @@ void DrawSection(QPainter& painter, double face, double ground, double ratio, co
 
   // e from the toe to the strip's outer edge, above the ground.
   const double eY = ground - 20;
-  DrawExtension(painter, {toe.x(), ground - 3}, {toe.x(), eY - 6});
-  DrawExtension(painter, {stripRight, ground - 3}, {stripRight, eY - 6});
+  figure::DrawExtension(painter, {toe.x(), ground - 3}, {toe.x(), eY - 6});
+  figure::DrawExtension(painter, {stripRight, ground - 3}, {stripRight, eY - 6});
   figure::DrawDimension(painter, {toe.x(), eY}, {stripRight, eY}, QStringLiteral("e"), 13);
 
   // d beside the strip, b0 under it.
   const double dX = stripRight + 18;
-  DrawExtension(painter, {stripRight + 3, bottom}, {dX + 6, bottom});
+  figure::DrawExtension(painter, {stripRight + 3, bottom}, {dX + 6, bottom});
   figure::DrawDimension(painter, {dX, ground}, {dX, bottom}, QStringLiteral("d"), -12);
   const double b0Y = bottom + 14;
-  DrawExtension(painter, {stripLeft, bottom + 3}, {stripLeft, b0Y + 6});
-  DrawExtension(painter, {stripRight, bottom + 3}, {stripRight, b0Y + 6});
+  figure::DrawExtension(painter, {stripLeft, bottom + 3}, {stripLeft, b0Y + 6});
+  figure::DrawExtension(painter, {stripRight, bottom + 3}, {stripRight, b0Y + 6});
   figure::DrawDimension(painter, {stripLeft, b0Y}, {stripRight, b0Y}, QStringLiteral("b0"), -12);
 
   figure::DrawCaption(painter, {face + 120, bottom + 44}, caption);
@@ -182,11 +157,11 @@ void DrawPlan(QPainter& painter) {
 
   // a down the long axis on the left, b across on top.
   const double aX = apex.x() - 36;
-  DrawExtension(painter, {apex.x() - 16, apex.y() + a}, {aX - 6, apex.y() + a});
+  figure::DrawExtension(painter, {apex.x() - 16, apex.y() + a}, {aX - 6, apex.y() + a});
   figure::DrawDimension(painter, {aX, apex.y()}, {aX, apex.y() + a}, QStringLiteral("a=mH"), 30);
   const double bY = apex.y() - 32;
-  DrawExtension(painter, {apex.x() + b, apex.y() - 16}, {apex.x() + b, bY - 6});
-  DrawExtension(painter, {apex.x(), apex.y() - 16}, {apex.x(), bY - 6});
+  figure::DrawExtension(painter, {apex.x() + b, apex.y() - 16}, {apex.x() + b, bY - 6});
+  figure::DrawExtension(painter, {apex.x(), apex.y() - 16}, {apex.x(), bY - 6});
   figure::DrawDimension(painter, {apex.x(), bY}, {apex.x() + b, bY}, QStringLiteral("b=nH"), 11);
 
   figure::DrawCaption(painter, {apex.x() + b / 2 + 10, 416}, QStringLiteral("平面"));
@@ -194,18 +169,7 @@ void DrawPlan(QPainter& painter) {
 
 }  // namespace
 
-ConeSlopeFigure::ConeSlopeFigure(QWidget* parent) : FigureCanvas(parent) {
-  // The figure is a stop in the window's tab order; it shows the focus and ignores the keys.
-  setFocusPolicy(Qt::TabFocus);
-}
-
-void ConeSlopeFigure::paintEvent(QPaintEvent* event) {
-  FigureCanvas::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setPen(QPen(QColor(20, 70, 170), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(2, 2, -3, -3));
-}
+ConeSlopeFigure::ConeSlopeFigure(QWidget* parent) : FigureCanvas(parent, TabStop::Yes) {}
 
 QSizeF ConeSlopeFigure::logicalSize() const { return {kWidth, kHeight}; }
 

@@ -14,7 +14,6 @@ public:
 protected:
   QSizeF logicalSize() const override;
   void drawFigure(QPainter& painter) const override;
-  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace velmora

@@ -75,33 +75,16 @@ Portal MakePortal(double side) {
 
 double BarrelTop(double x) { return Bottom(x) + kClear + kTopSlab; }
 
+// Extension lines thinner than the dimension lines: many of them run close together here.
 void ExtensionLine(QPainter& painter, QPointF from, QPointF to) {
-  painter.save();
-  figure::UseDimensionPen(painter);
-  QPen pen = painter.pen();
-  pen.setWidthF(0.6);
-  painter.setPen(pen);
-  painter.drawLine(from, to);
-  painter.restore();
+  figure::DrawExtension(painter, from, to, 0.6);
 }
 
-// The symbol of a dimension, where the caller puts it (DrawDimension puts it on the upper or
-// left side, which would cross the drawing on the downstream side).
-void DimensionLabel(QPainter& painter, const QString& symbol, QPointF at) {
-  painter.save();
-  painter.setPen(QColor(20, 70, 170));
-  QFont font(QStringLiteral("Noto Serif CJK SC"));
-  font.setStyleHint(QFont::Serif);
-  font.setPointSizeF(14);
-  font.setItalic(true);
-  painter.setFont(font);
-  painter.drawText(QRectF(at.x() - 40, at.y() - 14, 80, 28), Qt::AlignCenter, symbol);
-  painter.restore();
-}
-
+// The symbol goes where the caller puts it: DrawDimension puts it on the upper or left side,
+// which would cross the drawing on the downstream side.
 void Dimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol, QPointF labelAt) {
   figure::DrawDimension(painter, a, b, QString());
-  DimensionLabel(painter, symbol, labelAt);
+  figure::DrawDimensionSymbol(painter, labelAt, symbol);
 }
 
 // A dimension too short for arrow heads between its ends: the arrows come in from outside.
@@ -113,7 +96,7 @@ void ShortDimension(QPainter& painter, QPointF a, QPointF b, const QString& symb
   figure::DrawArrow(painter, a - along * 14, a);
   figure::DrawArrow(painter, b + along * 14, b);
   painter.restore();
-  DimensionLabel(painter, symbol, labelAt);
+  figure::DrawDimensionSymbol(painter, labelAt, symbol);
 }
 
 void DrawPortalStructure(QPainter& painter, const Portal& p) {
@@ -249,8 +232,7 @@ void CulvertLengthFigure::drawFigure(QPainter& painter) const {
 
   // The culvert gradient: an arrow along the bottom, falling towards the outlet.
   painter.save();
-  figure::UseDimensionPen(painter);
-  painter.setPen(QPen(QColor(20, 70, 170), 1.4));
+  figure::UseDimensionPen(painter, 1.4);
   const double arrowFrom = 1.6;
   const double arrowTo = 3.6;
   figure::DrawArrow(painter, P(arrowFrom, Bottom(arrowFrom) + 0.25), P(arrowTo, Bottom(arrowTo) + 0.25));

@@ -1,5 +1,6 @@
 #include "shell/ui/figure_canvas.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -7,10 +8,17 @@
 #include <cmath>
 
 namespace velmora {
+namespace {
 
-FigureCanvas::FigureCanvas(QWidget* parent) : QWidget(parent) {
+const QColor kInk(30, 30, 30);
+const QColor kDimension(20, 70, 170);
+
+}  // namespace
+
+FigureCanvas::FigureCanvas(QWidget* parent, TabStop tabStop) : QWidget(parent), tabStop_(tabStop) {
   setObjectName(QStringLiteral("OLE1"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  if (tabStop_ == TabStop::Yes) setFocusPolicy(Qt::TabFocus);
 }
 
 void FigureCanvas::paintEvent(QPaintEvent* /*event*/) {
@@ -20,20 +28,27 @@ void FigureCanvas::paintEvent(QPaintEvent* /*event*/) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
   const QSizeF logical = logicalSize();
-  if (logical.isEmpty() || width() < 4 || height() < 4) return;
-  const double scale = std::min((width() - 4) / logical.width(), (height() - 4) / logical.height());
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setRenderHint(QPainter::TextAntialiasing);
-  painter.translate((width() - logical.width() * scale) / 2, (height() - logical.height() * scale) / 2);
-  painter.scale(scale, scale);
-  drawFigure(painter);
+  if (!logical.isEmpty() && width() >= 4 && height() >= 4) {
+    // The figure's hints and scaling must not reach the focus frame, which is drawn in pixels.
+    painter.save();
+    const double scale = std::min((width() - 4) / logical.width(), (height() - 4) / logical.height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate((width() - logical.width() * scale) / 2, (height() - logical.height() * scale) / 2);
+    painter.scale(scale, scale);
+    drawFigure(painter);
+    painter.restore();
+  }
+
+  // Focus given from code to a figure that is no tab stop is not the user's: no frame then.
+  if (tabStop_ == TabStop::Yes && hasFocus()) {
+    painter.setPen(QPen(kDimension, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+  }
 }
 
 namespace figure {
 namespace {
-
-const QColor kInk(30, 30, 30);
-const QColor kDimension(20, 70, 170);
 
 void ArrowHead(QPainter& painter, QPointF tip, QPointF from) {
   const QPointF direction = tip - from;
@@ -79,8 +94,8 @@ void UseThinPen(QPainter& painter) {
   painter.setBrush(Qt::NoBrush);
 }
 
-void UseDimensionPen(QPainter& painter) {
-  painter.setPen(QPen(kDimension, 1));
+void UseDimensionPen(QPainter& painter, double width) {
+  painter.setPen(QPen(kDimension, width));
   painter.setBrush(Qt::NoBrush);
 }
 
@@ -109,8 +124,21 @@ void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& symbo
   QPointF normal(0, -1);
   if (length > 0) normal = QPointF(direction.y(), -direction.x()) / length;
   if (normal.y() > 0 || (normal.y() == 0 && normal.x() > 0)) normal = -normal;
+  DrawDimensionSymbol(painter, (a + b) / 2 + normal * offset, symbol);
+  painter.restore();
+}
+
+void DrawDimensionSymbol(QPainter& painter, QPointF at, const QString& symbol) {
+  painter.save();
   painter.setPen(kDimension);
-  DrawCentredText(painter, (a + b) / 2 + normal * offset, symbol, LabelFont(14, true));
+  DrawCentredText(painter, at, symbol, LabelFont(14, true));
+  painter.restore();
+}
+
+void DrawExtension(QPainter& painter, QPointF from, QPointF to, double width) {
+  painter.save();
+  UseDimensionPen(painter, width);
+  painter.drawLine(from, to);
   painter.restore();
 }
 
@@ -123,6 +151,24 @@ void DrawSymbol(QPainter& painter, QPointF at, const QString& symbol, double siz
   painter.save();
   painter.setPen(kInk);
   DrawCentredText(painter, at, symbol, LabelFont(size * 0.7, true));
+  painter.restore();
+}
+
+void DrawSlopeMark(QPainter& painter, QPointF a, QPointF b, const QString& ratio, double offset) {
+  QLineF line(a, b);
+  if (line.dx() < 0) line = QLineF(b, a);
+  painter.save();
+  painter.translate(line.center());
+  painter.rotate(-line.angle());
+  DrawSymbol(painter, {0, -offset}, ratio, 18);
+  painter.restore();
+}
+
+void DrawGround(QPainter& painter, double left, double right, double y) {
+  painter.save();
+  painter.setPen(QPen(QColor(120, 120, 120), 1));
+  painter.drawLine(QPointF(left, y), QPointF(right, y));
+  for (double x = left + 6; x < right; x += 12) painter.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
   painter.restore();
 }
 

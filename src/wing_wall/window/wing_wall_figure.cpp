@@ -1,6 +1,5 @@
 #include "wing_wall/window/wing_wall_figure.h"
 
-#include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -21,34 +20,6 @@ constexpr double kCaptionY = 336;
 constexpr double kFootY = 262;  // top of the foundation = foot of the wall
 constexpr double kFoundationDepth = 28;
 
-// A slope ratio written along the slope, on its upper side.
-void DrawSlopeMark(QPainter& painter, QPointF a, QPointF b, const QString& ratio, double offset = 13) {
-  QLineF line(a, b);
-  if (line.dx() < 0) line = QLineF(b, a);
-  painter.save();
-  painter.translate(line.center());
-  painter.rotate(-line.angle());
-  figure::DrawSymbol(painter, {0, -offset}, ratio, 18);
-  painter.restore();
-}
-
-// Short extension lines that carry a dimension away from the outline.
-void DrawExtension(QPainter& painter, QPointF from, QPointF to) {
-  painter.save();
-  figure::UseDimensionPen(painter);
-  painter.drawLine(from, to);
-  painter.restore();
-}
-
-void DrawGround(QPainter& painter, double left, double right, double y) {
-  painter.save();
-  painter.setPen(QPen(QColor(120, 120, 120), 1));
-  painter.drawLine(QPointF(left, y), QPointF(right, y));
-  // Short ticks below the line mark natural ground.
-  for (double x = left + 6; x < right; x += 12) painter.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
-  painter.restore();
-}
-
 // The wall cut square to its length at the high end: vertical face towards the stream, battered
 // back, top width c, on its foundation.
 void DrawEndView(QPainter& painter) {
@@ -59,19 +30,19 @@ void DrawEndView(QPainter& painter) {
   const double e = 20;
   const double bottom = kFootY + kFoundationDepth;
 
-  DrawGround(painter, 20, 200, kFootY);
+  figure::DrawGround(painter, 20, 200, kFootY);
   figure::DrawBody(painter, QPolygonF({{face - e, kFootY}, {face + c + batter + e, kFootY},
                                        {face + c + batter + e, bottom}, {face - e, bottom}}),
                    Qt::DiagCrossPattern);
   figure::DrawBody(painter, QPolygonF({{face, top}, {face + c, top}, {face + c + batter, kFootY}, {face, kFootY}}));
 
   // c over the top, H and d chained on the left.
-  DrawExtension(painter, {face, top - 4}, {face, top - 26});
-  DrawExtension(painter, {face + c, top - 4}, {face + c, top - 26});
+  figure::DrawExtension(painter, {face, top - 4}, {face, top - 26});
+  figure::DrawExtension(painter, {face + c, top - 4}, {face + c, top - 26});
   figure::DrawDimension(painter, {face, top - 20}, {face + c, top - 20}, QStringLiteral("c"), 11);
   const double dimX = face - e - 22;
-  DrawExtension(painter, {face - 4, top}, {dimX - 6, top});
-  DrawExtension(painter, {face - e - 4, bottom}, {dimX - 6, bottom});
+  figure::DrawExtension(painter, {face - 4, top}, {dimX - 6, top});
+  figure::DrawExtension(painter, {face - e - 4, bottom}, {dimX - 6, bottom});
   figure::DrawDimension(painter, {dimX, top}, {dimX, kFootY}, QStringLiteral("H"), 12);
   figure::DrawDimension(painter, {dimX, kFootY}, {dimX, bottom}, QStringLiteral("d"), 12);
 
@@ -95,26 +66,26 @@ void DrawLongitudinalSection(QPainter& painter) {
   painter.restore();
   figure::DrawCaption(painter, {root - 20, 66}, QStringLiteral("端墙"), 16);
 
-  DrawGround(painter, tip + e, 540, kFootY);
+  figure::DrawGround(painter, tip + e, 540, kFootY);
   figure::DrawBody(painter, QPolygonF({{root - e, kFootY}, {tip + e, kFootY}, {tip + e, bottom}, {root - e, bottom}}),
                    Qt::DiagCrossPattern);
   figure::DrawBody(painter, QPolygonF({{root, top}, {tip, lowTop}, {tip, kFootY}, {root, kFootY}}));
 
-  DrawSlopeMark(painter, {root, top}, {tip, lowTop}, QStringLiteral("1:m0"));
+  figure::DrawSlopeMark(painter, {root, top}, {tip, lowTop}, QStringLiteral("1:m0"));
 
   // H on the left, h and d chained on the right, e at both foundation ends below.
   const double leftX = root - e - 22;
-  DrawExtension(painter, {root - 4, top}, {leftX - 6, top});
-  DrawExtension(painter, {root - e - 4, kFootY}, {leftX - 6, kFootY});
+  figure::DrawExtension(painter, {root - 4, top}, {leftX - 6, top});
+  figure::DrawExtension(painter, {root - e - 4, kFootY}, {leftX - 6, kFootY});
   figure::DrawDimension(painter, {leftX, top}, {leftX, kFootY}, QStringLiteral("H"), 12);
   const double rightX = tip + e + 24;
-  DrawExtension(painter, {tip + 4, lowTop}, {rightX + 6, lowTop});
-  DrawExtension(painter, {tip + e + 4, bottom}, {rightX + 6, bottom});
+  figure::DrawExtension(painter, {tip + 4, lowTop}, {rightX + 6, lowTop});
+  figure::DrawExtension(painter, {tip + e + 4, bottom}, {rightX + 6, bottom});
   figure::DrawDimension(painter, {rightX, lowTop}, {rightX, kFootY}, QStringLiteral("h"), -12);
   figure::DrawDimension(painter, {rightX, kFootY}, {rightX, bottom}, QStringLiteral("d"), -12);
   const double belowY = bottom + 14;
-  DrawExtension(painter, {tip, kFootY + 4}, {tip, belowY + 6});
-  DrawExtension(painter, {tip + e, bottom + 4}, {tip + e, belowY + 6});
+  figure::DrawExtension(painter, {tip, kFootY + 4}, {tip, belowY + 6});
+  figure::DrawExtension(painter, {tip + e, bottom + 4}, {tip + e, belowY + 6});
   figure::DrawDimension(painter, {tip, belowY}, {tip + e, belowY}, QStringLiteral("e"), -12);
 
   figure::DrawCaption(painter, {(root + tip) / 2, kCaptionY}, QStringLiteral("断面"));
@@ -166,13 +137,13 @@ void DrawPlan(QPainter& painter) {
     painter.restore();
 
     if (side != 1) continue;
-    DrawSlopeMark(painter, footRoot, footTip, QStringLiteral("1:n"), 12);
+    figure::DrawSlopeMark(painter, footRoot, footTip, QStringLiteral("1:n"), 12);
 
     // e and a chained across the tip of the wall.
     const double reach = 24;
-    DrawExtension(painter, tip - back * e + dir * (e + 4), tip - back * e + dir * (reach + 6));
-    DrawExtension(painter, tip + dir * 4, tip + dir * (reach + 6));
-    DrawExtension(painter, tipBack + dir * 4, tipBack + dir * (reach + 6));
+    figure::DrawExtension(painter, tip - back * e + dir * (e + 4), tip - back * e + dir * (reach + 6));
+    figure::DrawExtension(painter, tip + dir * 4, tip + dir * (reach + 6));
+    figure::DrawExtension(painter, tipBack + dir * 4, tipBack + dir * (reach + 6));
     figure::DrawDimension(painter, tip - back * e + dir * reach, tip + dir * reach, QStringLiteral("e"), -12);
     figure::DrawDimension(painter, tip + dir * reach, tipBack + dir * reach, QStringLiteral("a"), -12);
 
@@ -195,18 +166,7 @@ void DrawPlan(QPainter& painter) {
 
 }  // namespace
 
-WingWallFigure::WingWallFigure(QWidget* parent) : FigureCanvas(parent) {
-  // The figure is a stop in the window's tab order; it shows the focus and ignores the keys.
-  setFocusPolicy(Qt::TabFocus);
-}
-
-void WingWallFigure::paintEvent(QPaintEvent* event) {
-  FigureCanvas::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter painter(this);
-  painter.setPen(QPen(QColor(20, 70, 170), 1, Qt::DotLine));
-  painter.drawRect(rect().adjusted(2, 2, -3, -3));
-}
+WingWallFigure::WingWallFigure(QWidget* parent) : FigureCanvas(parent, TabStop::Yes) {}
 
 QSizeF WingWallFigure::logicalSize() const { return {kWidth, kHeight}; }
 
