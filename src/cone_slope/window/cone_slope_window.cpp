@@ -128,7 +128,7 @@ void ConeSlopeWindow::SetTabOrder() {
 }
 
 void ConeSlopeWindow::Connect() {
-  connect(command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
+  connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command2_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { navigator_.Help(); }); });
   connect(command3_, &QPushButton::clicked, this,
           [this] { RunHandler(this, [&] { navigator_.Previous(Step::ConeSlope, Step::WingWall); }); });
@@ -153,7 +153,7 @@ void ConeSlopeWindow::SetGradeChange(bool hasGradeChange) {
   hasGradeChange_ = hasGradeChange;
 }
 
-void ConeSlopeWindow::Command1Click() {
+void ConeSlopeWindow::Command1_Click() {
   RunHandler(this, [&] {
     const ConeSlopeInputs inputs = ReadConeSlopeInputs(
         [this](std::string_view name) { return ReadNumber(FieldFor(name)); }, hasGradeChange_);

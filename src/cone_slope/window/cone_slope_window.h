@@ -38,7 +38,7 @@ private:
   void Connect();
 
   void SetGradeChange(bool hasGradeChange);
-  void Command1Click();
+  void Command1_Click();
 
   QLineEdit* FieldFor(std::string_view name) const;
 

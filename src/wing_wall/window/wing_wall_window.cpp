@@ -66,7 +66,7 @@ WingWallWindow::WingWallWindow(StepNavigator& navigator, QWidget* parent)
   BuildControls();
   SetTabOrder();
   Connect();
-  FormLoad();
+  Form_Load();
 }
 
 void WingWallWindow::BuildControls() {
@@ -122,7 +122,7 @@ void WingWallWindow::SetTabOrder() {
 }
 
 void WingWallWindow::Connect() {
-  connect(command1_, &QPushButton::clicked, this, [this] { Command1Click(); });
+  connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(command2_, &QPushButton::clicked, this,
           [this] { RunHandler(this, [&] { navigator_.Previous(Step::WingWall, Step::CulvertLength); }); });
   connect(command3_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { navigator_.Help(); }); });
@@ -138,11 +138,11 @@ void WingWallWindow::Connect() {
     connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { PortalBoxClick(box, checked); });
   }
 
-  connect(FieldFor("i0"), &QLineEdit::textChanged, this, [this] { Text10Change(); });
-  connect(FieldFor("skewAngle"), &QLineEdit::textChanged, this, [this] { Text11Change(); });
+  connect(FieldFor("i0"), &QLineEdit::textChanged, this, [this] { Text10_Change(); });
+  connect(FieldFor("skewAngle"), &QLineEdit::textChanged, this, [this] { Text11_Change(); });
 }
 
-void WingWallWindow::FormLoad() {
+void WingWallWindow::Form_Load() {
   RunHandler(this, [&] {
     forward_->setChecked(true);
     endWallType_ = EndWallType::None;
@@ -179,7 +179,7 @@ void WingWallWindow::PortalBoxClick(QCheckBox* box, bool checked) {
   });
 }
 
-void WingWallWindow::Text10Change() {
+void WingWallWindow::Text10_Change() {
   RunHandler(this, [&] {
     // With no gradient both portal kinds give the same wall, so the choice is put away.
     const bool sloping = ReadNumber(FieldFor("i0")) != 0;
@@ -188,7 +188,7 @@ void WingWallWindow::Text10Change() {
   });
 }
 
-void WingWallWindow::Text11Change() {
+void WingWallWindow::Text11_Change() {
   RunHandler(this, [&] {
     // A square crossing uses the splay angle alone: side, end wall and flow spread do not apply.
     const bool skewed = ReadNumber(FieldFor("skewAngle")) != 0;
@@ -200,7 +200,7 @@ void WingWallWindow::Text11Change() {
   });
 }
 
-void WingWallWindow::Command1Click() {
+void WingWallWindow::Command1_Click() {
   RunHandler(this, [&] {
     const WingWallSide side = reverse_->isChecked() ? WingWallSide::Reverse : WingWallSide::Forward;
     const WingWallInputs inputs = ReadWingWallInputs(

@@ -35,13 +35,13 @@ private:
   void BuildControls();
   void SetTabOrder();
   void Connect();
-  void FormLoad();
+  void Form_Load();
 
-  void Command1Click();
+  void Command1_Click();
   void EndWallBoxClick(QCheckBox* box, bool checked);
   void PortalBoxClick(QCheckBox* box, bool checked);
-  void Text10Change();
-  void Text11Change();
+  void Text10_Change();
+  void Text11_Change();
 
   QLineEdit* FieldFor(std::string_view name) const;
 
