@@ -55,6 +55,12 @@ QStringList GuiTest::TakeMessages() {
   return texts;
 }
 
+QWidget* GuiTest::StandIn(const char* name) {
+  auto* window = new QWidget;
+  window->setObjectName(QString::fromLatin1(name));
+  return window;
+}
+
 void GuiTest::Settle() { QApplication::processEvents(); }
 
 }  // namespace velmora::testing

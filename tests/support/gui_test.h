@@ -3,7 +3,7 @@
 // GuiTest: the fixture of every window test. It runs on the offscreen platform, catches every
 // message box the moment it shows (recording its caption, text, icon and buttons, then pressing
 // OK, so nothing ever waits for a person), and fails the test on any box it did not take with
-// TakeMessages(). Widgets are found by their control name.
+// TakeMessages(). Widgets are found by their control name; a failure shows a QString as its text.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <vector>
+
+#include "support/qstring_printer.h"
 
 namespace velmora::testing {
 
@@ -54,6 +56,9 @@ protected:
     EXPECT_NE(widget, nullptr) << "no " << name.toStdString();
     return widget;
   }
+
+  // A blank window with a step's control name, standing in for a step the test does not drive.
+  static QWidget* StandIn(const char* name);
 
   // Processes pending events, so that queued work (deferred box closing, paints) is done.
   static void Settle();

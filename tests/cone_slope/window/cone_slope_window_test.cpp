@@ -9,28 +9,25 @@
 #include <QTest>
 
 #include <cmath>
-#include <ostream>
 
 #include "cone_slope/core/cone_slope_calc.h"
 #include "cone_slope/window/cone_slope_window.h"
-#include "shell/core/format_number_text.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/window_checks.h"
 #include "wing_wall/window/wing_wall_window.h"
-
-// Failures show texts as text.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace velmora {
 namespace {
 
-QString Text(double value) { return QString::fromStdString(FormatNumberText(value)); }
+using testing::NumberText;
 
 QStringList Expected(const ConeSlopeInputs& in) {
   const ConeSlopeResults r = ConeSlopeCalc(in);
-  return {Text(r.fillVolume), Text(r.pitchingVolume), Text(r.foundationVolume), Text(r.surfaceArea)};
+  return {NumberText(r.fillVolume), NumberText(r.pitchingVolume), NumberText(r.foundationVolume),
+          NumberText(r.surfaceArea)};
 }
 
 // The window's inputs as it opens; the lower stage only where the mode reads it.
@@ -53,28 +50,14 @@ ConeSlopeInputs DefaultInputs(bool hasGradeChange) {
   return in;
 }
 
-// The text a control shows: a field's text, a button's or a label's caption.
-QString ShownText(const QWidget* widget) {
-  if (auto* field = qobject_cast<const QLineEdit*>(widget)) return field->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-  return {};
-}
-
-QWidget* Stub(const char* name) {
-  auto* window = new QWidget;
-  window->setObjectName(QString::fromLatin1(name));
-  return window;
-}
-
 class ConeSlopeWindowTest : public testing::GuiTest {
 protected:
   ConeSlopeWindowTest()
       : navigator_(StepNavigator::Factories{
-            [](StepNavigator&) -> QWidget* { return Stub("qlfrm"); },
-            [](StepNavigator&) -> QWidget* { return Stub("qlfrm1"); },
+            [](StepNavigator&) -> QWidget* { return StandIn("qlfrm"); },
+            [](StepNavigator&) -> QWidget* { return StandIn("qlfrm1"); },
             [](StepNavigator& n) -> QWidget* { return new ConeSlopeWindow(n); },
-            [](StepNavigator&) -> QWidget* { return Stub("frmAbout"); },
+            [](StepNavigator&) -> QWidget* { return StandIn("frmAbout"); },
         }) {
     window_ = static_cast<ConeSlopeWindow*>(navigator_.Present(Step::ConeSlope));
   }
@@ -110,14 +93,8 @@ TEST_F(ConeSlopeWindowTest, WindowHasItsNameCaptionSizeFrameAndOwnIcon) {
   }
 }
 
-struct Place {
-  const char* name;
-  const char* text;
-  int left, top, width, height;
-};
-
 TEST_F(ConeSlopeWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
-  const Place exact[] = {
+  const testing::Place exact[] = {
       {"Text1", "1.5", 600, 240, 615, 270},     {"Text2", "1", 1680, 240, 615, 270},
       {"Text3", "0.4", 2760, 240, 615, 270},    {"Text4", "3", 3840, 240, 615, 270},
       {"Text5", "0.2", 4920, 240, 735, 270},    {"Text6", "0.6", 6120, 240, 615, 270},
@@ -131,15 +108,10 @@ TEST_F(ConeSlopeWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {"Command4", "下一步", 5160, 3120, 975, 375}, {"Command5", "退出", 6480, 3120, 1095, 375},
       {"OLE1", "", 120, 3720, 8295, 4815},
   };
-  for (const Place& place : exact) {
-    SCOPED_TRACE(place.name);
-    const QWidget* widget = Find<QWidget>(window_, QString::fromLatin1(place.name));
-    EXPECT_EQ(widget->geometry(), Twips(place.left, place.top, place.width, place.height));
-    EXPECT_EQ(ShownText(widget), QString::fromUtf8(place.text));
-  }
+  testing::ExpectExactPlaces(window_, exact);
 
   // A label may grow to fit its caption, keeping its left edge and its row.
-  const Place labels[] = {
+  const testing::Place labels[] = {
       {"Label1(0)", "m=", 360, 240, 255, 255},    {"Label1(1)", "n=", 1320, 240, 255, 255},
       {"Label1(2)", "t=", 2400, 240, 255, 255},   {"Label1(3)", "H=", 3480, 240, 255, 255},
       {"Label1(4)", "e=", 4680, 240, 255, 255},   {"Label1(5)", "b0=", 5760, 240, 255, 255},
@@ -150,15 +122,7 @@ TEST_F(ConeSlopeWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {"Label2(2)", "锥坡基础体积", 1200, 2040, 1215, 255},
       {"Label2(3)", "锥坡表面积", 1320, 2400, 1215, 255},
   };
-  for (const Place& place : labels) {
-    SCOPED_TRACE(place.name);
-    const QLabel* label = Find<QLabel>(window_, QString::fromLatin1(place.name));
-    const QRect designed = Twips(place.left, place.top, place.width, place.height);
-    EXPECT_EQ(label->x(), designed.x());
-    EXPECT_TRUE(label->geometry().contains(designed));
-    EXPECT_LE(std::abs(label->geometry().center().y() - designed.center().y()), 1);
-    EXPECT_EQ(label->text(), QString::fromUtf8(place.text));
-  }
+  testing::ExpectCaptionPlaces<QLabel>(window_, labels);
 }
 
 TEST_F(ConeSlopeWindowTest, TabMovesThroughTheControlsInTheirOrder) {
@@ -166,14 +130,7 @@ TEST_F(ConeSlopeWindowTest, TabMovesThroughTheControlsInTheirOrder) {
                              "Text1",  "Text2",    "Text3",    "Text4",    "Text5",    "Text6",
                              "Text7",  "Text8",    "Text9",    "Text10",   "Text11",   "Text12",
                              "Text13", "Text14",   "Command6", "Command7", "Text15"};
-  QStringList chain;
-  QWidget* start = Find<QWidget>(window_, expected.front());
-  QWidget* widget = start;
-  do {
-    if (expected.contains(widget->objectName())) chain << widget->objectName();
-    widget = widget->nextInFocusChain();
-  } while (widget != start);
-  EXPECT_EQ(chain, expected);
+  EXPECT_EQ(testing::FocusChainOrder(window_, expected), expected);
 }
 
 TEST_F(ConeSlopeWindowTest, OpensOnASingleSlopeWithTheLowerStageFieldsHidden) {
@@ -206,7 +163,8 @@ TEST_F(ConeSlopeWindowTest, CalculateWithTheDefaultsWritesTheSingleSlopeResults)
   Field("Text11")->setText(QStringLiteral("abc"));
   Calculate();
 
-  EXPECT_EQ(Results(), (QStringList{Text(fill), Text(pitching), Text(foundation), Text(surface)}));
+  EXPECT_EQ(Results(),
+            (QStringList{NumberText(fill), NumberText(pitching), NumberText(foundation), NumberText(surface)}));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 

@@ -28,11 +28,11 @@
 
 #include "culvert_length/window/culvert_length_window.h"
 #include "shell/core/arithmetic_fault.h"
-#include "shell/core/format_number_text.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/window_checks.h"
 
 namespace velmora {
 namespace {
@@ -46,7 +46,7 @@ const QString kHint = QStringLiteral(
 // Angles as the calculators turn them into radians: the eight-decimal π.
 double Theta(double degrees) { return (degrees * 3.14159265) / 180; }
 
-std::string Shown(double value) { return FormatNumberText(value); }
+using testing::NumberText;
 
 // Names each row of a parameterised table after its `name`, so that a failure names its case.
 struct RowName {
@@ -79,7 +79,7 @@ protected:
   QCheckBox* Check(int n) const { return Find<QCheckBox>(window_, QStringLiteral("Check%1").arg(n)); }
   QRadioButton* Option1(int n) const { return Find<QRadioButton>(window_, QStringLiteral("Option1(%1)").arg(n)); }
   QPushButton* Command(int n) const { return Find<QPushButton>(window_, QStringLiteral("Command%1").arg(n)); }
-  std::string TextOf(int n) const { return Text(n)->text().toStdString(); }
+  QString TextOf(int n) const { return Text(n)->text(); }
 
   // Makes the window the active one again, as the window system does when a box over it closes
   // or the user switches back to it (the offscreen platform leaves no window active then).
@@ -227,31 +227,21 @@ TEST_F(CulvertLengthWindowTest, FrameTabStripFigureAndButtonsStandAtTheirPlaces)
   EXPECT_EQ(tabs->tabText(0), QStringLiteral("涵长计算"));
   EXPECT_EQ(Find<QWidget>(window_, QStringLiteral("OLE1"))->geometry(), Twips(840, 5760, 8790, 3480));
 
-  struct ButtonRow {
-    const char* name;
-    const char* caption;
-    QRect geometry;
+  const testing::Place buttons[] = {
+      {"Command2", "计算", 8040, 120, 615, 375},
+      {"Command3", "计算", 8040, 480, 615, 375},
+      {"Command1", "涵长计算", 600, 4080, 1695, 375},
+      {"Command5", "帮助", 2640, 4080, 1695, 375},
+      {"Command6", "下一步", 4680, 4080, 1695, 375},
+      {"Command4", "退出", 6720, 4080, 1695, 375},
+      {"Check3", "涵底纵坡与超高一致", 3840, 510, 1935, 255},
+      {"Check4", "涵底纵坡与超高相反", 5760, 510, 1935, 255},
+      {"Option1(1)", "帽石底端外缘位于路基边坡延线上", 840, 1800, 3015, 255},
+      {"Option1(2)", "帽石底端外缘不位于路基边坡延线上", 4440, 1800, 3255, 255},
+      {"Check1", "洞口与路线平行", 840, 2280, 2415, 255},
+      {"Check2", "洞口与路线斜交", 4440, 2280, 1935, 255},
   };
-  const std::vector<ButtonRow> buttons = {
-      {"Command2", "计算", Twips(8040, 120, 615, 375)},
-      {"Command3", "计算", Twips(8040, 480, 615, 375)},
-      {"Command1", "涵长计算", Twips(600, 4080, 1695, 375)},
-      {"Command5", "帮助", Twips(2640, 4080, 1695, 375)},
-      {"Command6", "下一步", Twips(4680, 4080, 1695, 375)},
-      {"Command4", "退出", Twips(6720, 4080, 1695, 375)},
-      {"Check3", "涵底纵坡与超高一致", Twips(3840, 510, 1935, 255)},
-      {"Check4", "涵底纵坡与超高相反", Twips(5760, 510, 1935, 255)},
-      {"Option1(1)", "帽石底端外缘位于路基边坡延线上", Twips(840, 1800, 3015, 255)},
-      {"Option1(2)", "帽石底端外缘不位于路基边坡延线上", Twips(4440, 1800, 3255, 255)},
-      {"Check1", "洞口与路线平行", Twips(840, 2280, 2415, 255)},
-      {"Check2", "洞口与路线斜交", Twips(4440, 2280, 1935, 255)},
-  };
-  for (const ButtonRow& row : buttons) {
-    const auto* button = Find<QAbstractButton>(window_, QString::fromUtf8(row.name));
-    ASSERT_NE(button, nullptr) << row.name;
-    EXPECT_EQ(button->text(), QString::fromUtf8(row.caption)) << row.name;
-    EXPECT_EQ(button->geometry(), row.geometry) << row.name;
-  }
+  testing::ExpectExactPlaces<QAbstractButton>(window_, buttons);
 }
 
 TEST_F(CulvertLengthWindowTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
@@ -412,8 +402,8 @@ TEST_P(LengthTest, Command1WritesTheLengthsOrAsksForThePortalType) {
     EXPECT_EQ(TextOf(11), "");
   } else {
     const auto [LS, LX] = c.expected();
-    EXPECT_EQ(TextOf(10), Shown(LS));
-    EXPECT_EQ(TextOf(11), Shown(LX));
+    EXPECT_EQ(TextOf(10), NumberText(LS));
+    EXPECT_EQ(TextOf(11), NumberText(LX));
   }
 }
 
@@ -507,7 +497,7 @@ TEST_F(CulvertLengthWindowTest, DivisionByZeroLeavesBothResultsAndReportsTheFaul
   // The window goes on.
   Text(8)->setText(QStringLiteral("0.05"));
   Click(Command(1));
-  EXPECT_EQ(TextOf(10), Shown((4.25 + 2 * (2.5 - 1.5)) / (1 + 2 * 0.05)));
+  EXPECT_EQ(TextOf(10), NumberText((4.25 + 2 * (2.5 - 1.5)) / (1 + 2 * 0.05)));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -515,7 +505,7 @@ TEST_F(CulvertLengthWindowTest, DivisionByZeroLeavesBothResultsAndReportsTheFaul
 
 TEST_F(CulvertLengthWindowTest, WideningInterpolatesAtTheCulvertStation) {
   Click(Command(2));
-  EXPECT_EQ(TextOf(22), Shown((1.5 * (15000 - 15038.889)) / (14950.88 - 15038.889)));
+  EXPECT_EQ(TextOf(22), NumberText((1.5 * (15000 - 15038.889)) / (14950.88 - 15038.889)));
 
   Text(18)->setText(QStringLiteral("110"));
   Text(19)->setText(QStringLiteral("100"));
@@ -583,8 +573,8 @@ TEST_P(SuperelevationTest, Command3RewritesTheCrossSectionThenDisablesItself) {
   Click(Command(3));
   EXPECT_EQ(TextOf(1), c.newBS);
   EXPECT_EQ(TextOf(2), c.newBX);
-  EXPECT_EQ(TextOf(5), Shown(c.newHS));
-  EXPECT_EQ(TextOf(14), Shown(c.newHX));
+  EXPECT_EQ(TextOf(5), NumberText(c.newHS));
+  EXPECT_EQ(TextOf(14), NumberText(c.newHX));
   EXPECT_FALSE(Command(3)->isEnabled());
 }
 
@@ -616,8 +606,8 @@ TEST_F(CulvertLengthWindowTest, AdjustedSectionFeedsTheLengths) {
   Click(Command(3));  // widening 0: BS = BX = 4.25, HS = 2.67, HX = 2.5
   Click(Command(1));
   const double HS = 2.5 + 0.02 * (4.25 * 2);
-  EXPECT_EQ(TextOf(10), Shown((4.25 + 1.5 * (HS - 1.5)) / (1 + 1.5 * 0.05)));
-  EXPECT_EQ(TextOf(11), Shown((4.25 + 1.5 * (HS - 1.5)) / (1 - 1.5 * 0.05)));
+  EXPECT_EQ(TextOf(10), NumberText((4.25 + 1.5 * (HS - 1.5)) / (1 + 1.5 * 0.05)));
+  EXPECT_EQ(TextOf(11), NumberText((4.25 + 1.5 * (HS - 1.5)) / (1 - 1.5 * 0.05)));
 }
 
 TEST_F(CulvertLengthWindowTest, Command3FollowsTheSuperelevationAndTheLowEdge) {

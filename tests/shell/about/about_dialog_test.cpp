@@ -36,8 +36,6 @@ using testing::StringValue;
 
 const QString kUnavailable = QStringLiteral("此时系统信息不可用");
 
-std::string Show(const QString& text) { return text.toStdString(); }
-
 // Runs the deletions that closing a WA_DeleteOnClose window has queued.
 void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -95,10 +93,10 @@ TEST_F(AboutDialogTest, LabelsStandAtTheirPlacesWithTheirTextsInBlack) {
     EXPECT_EQ(label->geometry(), c.twips);
     const QString expected = QString::fromUtf8(c.text);
     if (c.prefixOnly) {
-      EXPECT_TRUE(label->text().startsWith(expected)) << Show(label->text());
+      EXPECT_TRUE(label->text().startsWith(expected)) << label->text().toStdString();
       EXPECT_GT(label->text().size(), expected.size()) << "nothing after the prefix";
     } else {
-      EXPECT_EQ(Show(label->text()), Show(expected));
+      EXPECT_EQ(label->text(), expected);
     }
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::black));
   }
@@ -144,7 +142,7 @@ TEST_F(AboutDialogTest, SeparatorIsAGreyLineOverAWhiteOne) {
 TEST_F(AboutDialogTest, IsAFixedModelessToolWindowWithACloseButtonOnly) {
   AboutDialog* dialog = Open(system_);
   EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAbout"));
-  EXPECT_EQ(Show(dialog->windowTitle()), "关于我的应用程序");
+  EXPECT_EQ(dialog->windowTitle(), "关于我的应用程序");
   EXPECT_EQ(dialog->size(), TwipsSize(5730, 3555));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   EXPECT_FALSE(dialog->isSizeGripEnabled());
@@ -173,10 +171,10 @@ TEST_F(AboutDialogTest, ButtonsStandAtTheirPlacesInTabOrder) {
   auto* ok = Find<QPushButton>(dialog, QStringLiteral("cmdOK"));
   auto* sysInfo = Find<QPushButton>(dialog, QStringLiteral("cmdSysInfo"));
   ASSERT_TRUE(ok && sysInfo);
-  EXPECT_EQ(Show(ok->text()), "确定");
+  EXPECT_EQ(ok->text(), "确定");
   EXPECT_EQ(ok->geometry(), Twips(4125, 2625, 1500, 345));
   EXPECT_TRUE(ok->isDefault());
-  EXPECT_EQ(Show(sysInfo->text()), "系统信息(&S)...");
+  EXPECT_EQ(sysInfo->text(), "系统信息(&S)...");
   EXPECT_EQ(sysInfo->geometry(), Twips(4140, 3075, 1485, 345));
   EXPECT_EQ(sysInfo->shortcut(), QKeySequence(Qt::ALT | Qt::Key_S));
 
@@ -206,7 +204,7 @@ TEST_P(AboutDialogCloseTest, ClosesAndIsDiscarded) {
   EXPECT_FALSE(dialog_ && dialog_->isVisible());
   RunDeferredDeletes();
   EXPECT_TRUE(dialog_.isNull());
-  EXPECT_TRUE(system_.calls.isEmpty()) << Show(system_.calls.join(" | "));
+  EXPECT_TRUE(system_.calls.isEmpty()) << system_.calls.join(" | ").toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,7 +315,7 @@ TEST_P(AboutSysInfoTest, StartsTheProgramOrSaysItIsUnavailable) {
 
   QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
 
-  EXPECT_EQ(Show(system_.calls.join(" | ")), Show(c.expectedCalls.join(" | ")));
+  EXPECT_EQ(system_.calls.join(" | "), c.expectedCalls.join(" | "));
   EXPECT_EQ(TakeMessages(), c.expectMessage ? QStringList{kUnavailable} : QStringList{});
   // The dialog stays open either way.
   ASSERT_FALSE(dialog_.isNull());
@@ -399,7 +397,7 @@ TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
   system_.keys[kMsinfo] = kPathKey;
   system_.calls.clear();
   ASSERT_TRUE(pressAltS());
-  EXPECT_EQ(Show(system_.calls.join(" | ")), Show((kFirstRead + QStringList{"start " + kProgram}).join(" | ")));
+  EXPECT_EQ(system_.calls.join(" | "), (kFirstRead + QStringList{"start " + kProgram}).join(" | "));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 

@@ -12,6 +12,7 @@
 
 #include "shell/about/fake_system_access.h"
 #include "shell/about/key_value.h"
+#include "support/qstring_printer.h"
 
 namespace velmora {
 namespace {
@@ -26,8 +27,6 @@ QByteArray Bytes(std::initializer_list<unsigned char> bytes) {
   for (unsigned char b : bytes) data.append(static_cast<char>(b));
   return data;
 }
-
-std::string Show(const QString& text) { return text.toStdString(); }
 
 struct TextCase {
   const char* name;
@@ -44,7 +43,7 @@ class RegistryValueTextTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RegistryValueTextTest, GivesTheValuesText) {
   const TextCase& c = GetParam();
-  EXPECT_EQ(Show(RegistryValueText(c.type, c.data, c.initial)), Show(c.expected));
+  EXPECT_EQ(RegistryValueText(c.type, c.data, c.initial), c.expected);
 }
 
 const QString kProgram = QStringLiteral("C:\\Program Files\\Common Files\\msinfo32.exe");
@@ -122,8 +121,8 @@ TEST_P(GetKeyValueTest, ReadsOrFailsAndClosesWhatItOpened) {
   QString text = QStringLiteral("before");
 
   EXPECT_EQ(GetKeyValue(access, RegistryRoot::LocalMachine, kKey, kValue, text), c.expectedResult);
-  EXPECT_EQ(Show(text), Show(c.expectedText));
-  EXPECT_EQ(Show(system.calls.join(" | ")), Show(c.expectedCalls.join(" | ")));
+  EXPECT_EQ(text, c.expectedText);
+  EXPECT_EQ(system.calls.join(" | "), c.expectedCalls.join(" | "));
   // Every read goes into a fresh, zeroed buffer of 1024 bytes.
   for (std::size_t size : system.bufferSizes) EXPECT_EQ(size, 1024u);
   EXPECT_TRUE(system.buffersZeroed);

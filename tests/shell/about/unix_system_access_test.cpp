@@ -16,14 +16,13 @@
 
 #include "shell/about/key_value.h"
 #include "shell/about/unix_system_access.h"
+#include "support/qstring_printer.h"
 
 namespace velmora {
 namespace {
 
 const QString kMsinfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kLocation = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-
-std::string Show(const QString& text) { return text.toStdString(); }
 
 // Writes a file, executable or not, and returns its path.
 QString WriteFile(const QDir& dir, const QString& name, const QByteArray& content, bool executable) {
@@ -58,7 +57,7 @@ TEST_F(AboutUnixSystemAccessTest, AnswersTheProgramPathWithAnInstalledProgram) {
   UnixSystemAccess host = Host();
   QString path;
   EXPECT_TRUE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
-  EXPECT_EQ(Show(path), Show(program));
+  EXPECT_EQ(path, program);
 
   RegistryKey key = 0;
   ASSERT_EQ(host.OpenKey(RegistryRoot::LocalMachine, kMsinfo, key), kRegistrySuccess);
@@ -79,7 +78,7 @@ TEST_F(AboutUnixSystemAccessTest, PrefersTheFirstProgramOfItsList) {
   UnixSystemAccess host = Host();
   QString path;
   EXPECT_TRUE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
-  EXPECT_EQ(Show(path), Show(hardinfo));
+  EXPECT_EQ(path, hardinfo);
 }
 
 TEST_F(AboutUnixSystemAccessTest, FindsNothingWithoutAnInstalledProgram) {
@@ -105,7 +104,7 @@ TEST_F(AboutUnixSystemAccessTest, LooksAgainOnEveryLookup) {
   EXPECT_FALSE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
   const QString program = Install(QStringLiteral("hardinfo"));
   EXPECT_TRUE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
-  EXPECT_EQ(Show(path), Show(program));
+  EXPECT_EQ(path, program);
 }
 
 TEST_F(AboutUnixSystemAccessTest, FileTestSeesFilesOnly) {

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -12,26 +11,22 @@
 #include <QSignalSpy>
 
 #include <cmath>
-#include <ostream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "shell/core/format_number_text.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/window_checks.h"
 #include "wing_wall/core/wing_wall_calc.h"
 #include "wing_wall/window/wing_wall_window.h"
-
-// Failures show texts as text.
-static void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace velmora {
 namespace {
 
-QString Text(double value) { return QString::fromStdString(FormatNumberText(value)); }
+using testing::NumberText;
 
 // The inputs of the window as it opens, with the given choices.
 WingWallInputs DefaultInputs(WingWallSide side, EndWallType endWall, PortalType portal) {
@@ -80,28 +75,14 @@ private:
   std::vector<QStringList> seen_;
 };
 
-// The text a control shows: a field's text, a button's or a label's caption.
-QString ShownText(const QWidget* widget) {
-  if (auto* field = qobject_cast<const QLineEdit*>(widget)) return field->text();
-  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
-  if (auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
-  return {};
-}
-
-QWidget* Stub(const char* name) {
-  auto* window = new QWidget;
-  window->setObjectName(QString::fromLatin1(name));
-  return window;
-}
-
 class WingWallWindowTest : public testing::GuiTest {
 protected:
   WingWallWindowTest()
       : navigator_(StepNavigator::Factories{
-            [](StepNavigator&) -> QWidget* { return Stub("qlfrm"); },
+            [](StepNavigator&) -> QWidget* { return StandIn("qlfrm"); },
             [](StepNavigator& n) -> QWidget* { return new WingWallWindow(n); },
-            [](StepNavigator&) -> QWidget* { return Stub("qlfrm3"); },
-            [](StepNavigator&) -> QWidget* { return Stub("frmAbout"); },
+            [](StepNavigator&) -> QWidget* { return StandIn("qlfrm3"); },
+            [](StepNavigator&) -> QWidget* { return StandIn("frmAbout"); },
         }) {
     window_ = static_cast<WingWallWindow*>(navigator_.Present(Step::WingWall));
   }
@@ -122,7 +103,7 @@ protected:
   }
   static QStringList Expected(const WingWallInputs& in) {
     const WingWallResults r = WingWallCalc(in);
-    return {Text(r.wallBodyVolume), Text(r.foundationVolume), Text(r.topFaceArea)};
+    return {NumberText(r.wallBodyVolume), NumberText(r.foundationVolume), NumberText(r.topFaceArea)};
   }
   std::vector<QLineEdit*> ResultFields() const { return {Field("Text13"), Field("Text14"), Field("Text15")}; }
 
@@ -149,16 +130,10 @@ TEST_F(WingWallWindowTest, SplayAngleFieldAloneHasTheScrollBarGrey) {
   }
 }
 
-struct Place {
-  const char* name;
-  const char* text;
-  int left, top, width, height;
-};
-
 // Fields and buttons stand exactly at their place; a caption may grow to fit its text, keeping
 // its left edge and its row.
 TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
-  const Place exact[] = {
+  const testing::Place exact[] = {
       {"Text1", "0.4", 720, 960, 615, 270},     {"Text2", "1.5", 1800, 960, 615, 270},
       {"Text3", "4", 2760, 960, 615, 270},      {"Text4", "0.4", 3840, 960, 735, 270},
       {"Text5", "1.5", 5040, 960, 735, 270},    {"Text6", "30", 6960, 960, 615, 270},
@@ -171,14 +146,9 @@ TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {"Command5", "下一步", 5040, 4200, 1215, 375}, {"Command4", "退出", 6600, 4200, 1215, 375},
       {"OLE1", "", 0, 4680, 8415, 3735},
   };
-  for (const Place& place : exact) {
-    SCOPED_TRACE(place.name);
-    const QWidget* widget = Find<QWidget>(window_, QString::fromLatin1(place.name));
-    EXPECT_EQ(widget->geometry(), Twips(place.left, place.top, place.width, place.height));
-    EXPECT_EQ(ShownText(widget), QString::fromUtf8(place.text));
-  }
+  testing::ExpectExactPlaces(window_, exact);
 
-  const Place captioned[] = {
+  const testing::Place captioned[] = {
       {"Label1(0)", "a=", 360, 960, 255, 255},          {"Label1(1)", "m0=", 1440, 960, 255, 255},
       {"Label1(2)", "H=", 2520, 960, 255, 255},         {"Label1(3)", "h=", 3480, 960, 255, 255},
       {"Label1(4)", "m=", 4680, 960, 255, 255},         {"Label1(5)", "八字张角=", 6000, 960, 975, 255},
@@ -192,15 +162,7 @@ TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {"Check1", "台阶式端墙", 1680, 2280, 1335, 255},  {"Check2", "斜坡式端墙", 4680, 2280, 1575, 180},
       {"Check3", "洞口正做", 1680, 2760, 1455, 180},    {"Check4", "洞口斜做", 4680, 2760, 1095, 180},
   };
-  for (const Place& place : captioned) {
-    SCOPED_TRACE(place.name);
-    const QWidget* widget = Find<QWidget>(window_, QString::fromLatin1(place.name));
-    const QRect designed = Twips(place.left, place.top, place.width, place.height);
-    EXPECT_EQ(widget->x(), designed.x());
-    EXPECT_TRUE(widget->geometry().contains(designed));
-    EXPECT_LE(std::abs(widget->geometry().center().y() - designed.center().y()), 1);
-    EXPECT_EQ(ShownText(widget), QString::fromUtf8(place.text));
-  }
+  testing::ExpectCaptionPlaces(window_, captioned);
 }
 
 TEST_F(WingWallWindowTest, TabMovesThroughTheControlsInTheirOrder) {
@@ -208,14 +170,7 @@ TEST_F(WingWallWindowTest, TabMovesThroughTheControlsInTheirOrder) {
                              "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
                              "Text12", "Option1(1)", "Option1(2)", "Check1", "Check2", "Text13", "Text14",
                              "Text15", "Check3", "Check4", "OLE1", "Command5"};
-  QStringList chain;
-  QWidget* start = Find<QWidget>(window_, expected.front());
-  QWidget* widget = start;
-  do {
-    if (expected.contains(widget->objectName())) chain << widget->objectName();
-    widget = widget->nextInFocusChain();
-  } while (widget != start);
-  EXPECT_EQ(chain, expected);
+  EXPECT_EQ(testing::FocusChainOrder(window_, expected), expected);
 }
 
 TEST_F(WingWallWindowTest, OpensForwardSteppedAndSquareWithEverythingShown) {
@@ -256,7 +211,7 @@ TEST_F(WingWallWindowTest, CalculateWithTheDefaultsWritesTheThreeResults) {
   Field("Text15")->setText(QStringLiteral("abc"));
   Calculate();
 
-  EXPECT_EQ(Results(), (QStringList{Text(V), Text(F), Text(T)}));
+  EXPECT_EQ(Results(), (QStringList{NumberText(V), NumberText(F), NumberText(T)}));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
