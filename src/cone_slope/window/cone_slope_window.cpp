@@ -156,7 +156,7 @@ void ConeSlopeWindow::SetGradeChange(bool hasGradeChange) {
 void ConeSlopeWindow::Command1_Click() {
   RunHandler(this, [&] {
     const ConeSlopeInputs inputs = ReadConeSlopeInputs(
-        [this](std::string_view name) { return ReadNumber(FieldFor(name)); }, hasGradeChange_);
+        FieldReader(this, kConeSlopeFields), hasGradeChange_);
     const ConeSlopeResults results = ConeSlopeCalc(inputs);
     WriteNumber(results_[0], results.fillVolume);
     WriteNumber(results_[1], results.pitchingVolume);
@@ -166,10 +166,7 @@ void ConeSlopeWindow::Command1_Click() {
 }
 
 QLineEdit* ConeSlopeWindow::FieldFor(std::string_view name) const {
-  for (std::size_t i = 0; i < kConeSlopeFields.size(); ++i) {
-    if (kConeSlopeFields[i].name == name) return inputs_[i];
-  }
-  throw std::logic_error("no cone slope field " + std::string(name));
+  return FindInputField(this, kConeSlopeFields, name);
 }
 
 }  // namespace velmora

@@ -103,20 +103,6 @@ QString DefaultText(const QString& control) {
   return {};
 }
 
-// The `read(name)` that a core's Read…Inputs asks: the number in the field that the core's table
-// names for the record field.
-template <std::size_t N>
-auto FieldReader(const QWidget* window, const std::array<InputField, N>& table) {
-  return [window, &table](std::string_view name) -> double {
-    const auto it = std::find_if(table.begin(), table.end(),
-                                 [name](const InputField& field) { return field.name == name; });
-    if (it == table.end()) throw std::logic_error("no window field for an input");
-    const auto* field = window->findChild<QLineEdit*>(ToQString(it->control));
-    if (field == nullptr) throw std::logic_error("input field missing from the window");
-    return ReadNumber(field);
-  };
-}
-
 const QString kText5Hint = QStringLiteral(
     "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的高差值");
 

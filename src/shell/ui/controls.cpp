@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <stdexcept>
+#include <string>
+
 #include "shell/core/format_number_text.h"
 #include "shell/core/parse_leading_number.h"
 #include "shell/ui/twips.h"
@@ -80,6 +83,15 @@ QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* fie
 
 double ReadNumber(const QLineEdit* field) {
   return ParseLeadingNumber(field->text().toStdString());
+}
+
+QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table, std::string_view name) {
+  for (const InputField& field : table) {
+    if (field.name != name) continue;
+    if (auto* widget = window->findChild<QLineEdit*>(ToQString(field.control))) return widget;
+    throw std::logic_error("input field missing from the window: " + std::string(field.control));
+  }
+  throw std::logic_error("no window field for the input " + std::string(name));
 }
 
 void WriteNumber(QLineEdit* field, double value) {

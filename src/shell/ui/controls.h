@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <span>
 #include <string_view>
+
+#include "shell/core/input_field.h"
 
 class QCheckBox;
 class QLabel;
@@ -48,6 +51,15 @@ QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* fie
 
 // The number a field's text stands for (ParseLeadingNumber); may throw ArithmeticFault.
 double ReadNumber(const QLineEdit* field);
+
+// The window's text field that a core's input table names for the record field `name`; a name
+// or control missing from the window is a programming error (std::logic_error).
+QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table, std::string_view name);
+
+// The `read(name)` that a core's Read…Inputs asks: the number in the field the table names.
+inline auto FieldReader(const QWidget* window, std::span<const InputField> table) {
+  return [window, table](std::string_view name) { return ReadNumber(FindInputField(window, table, name)); };
+}
 
 // Replaces the field's whole text with FormatNumberText of the value.
 void WriteNumber(QLineEdit* field, double value);

@@ -204,7 +204,7 @@ void WingWallWindow::Command1_Click() {
   RunHandler(this, [&] {
     const WingWallSide side = reverse_->isChecked() ? WingWallSide::Reverse : WingWallSide::Forward;
     const WingWallInputs inputs = ReadWingWallInputs(
-        [this](std::string_view name) { return ReadNumber(FieldFor(name)); }, side, endWallType_, portalType_);
+        FieldReader(this, kWingWallFields), side, endWallType_, portalType_);
     const WingWallResults results = WingWallCalc(inputs);
     WriteNumber(text13_, results.wallBodyVolume);
     WriteNumber(text14_, results.foundationVolume);
@@ -222,13 +222,7 @@ void WingWallWindow::Command1_Click() {
 }
 
 QLineEdit* WingWallWindow::FieldFor(std::string_view name) const {
-  for (const InputField& field : kWingWallFields) {
-    if (field.name != name) continue;
-    for (std::size_t i = 0; i < kInputPlaces.size(); ++i) {
-      if (field.control == kInputPlaces[i].control) return inputs_[i];
-    }
-  }
-  throw std::logic_error("no wing wall field " + std::string(name));
+  return FindInputField(this, kWingWallFields, name);
 }
 
 }  // namespace velmora
