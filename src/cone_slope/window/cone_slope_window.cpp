@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -11,7 +11,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string_view>
 #include <variant>
 

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
