@@ -16,8 +16,8 @@
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
 #include "culvert_length/core/widening_calc.h"
-#include "shell/core/format_number_text.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/format_number_text.h"
+#include "numeric/parse_leading_number.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -36,8 +36,8 @@ void BM_ParseLeadingNumber(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLeadingNumber);
 
-constexpr std::array<double, 8> kValues{5.348837209302326, 6.216216216216216, 0.25, 100,
-                                        -2.5,             1e15,              1.5e-7, 2.0 / 3};
+constexpr std::array<double, 8> kValues{
+    5.348837209302326, 6.216216216216216, 0.25, 100, -2.5, 1e15, 1.5e-7, 2.0 / 3};
 
 void BM_FormatNumberText(benchmark::State& state) {
   std::size_t i = 0;
@@ -111,8 +111,8 @@ std::string CulvertSchedule(int rows) {
     text += std::to_string(row + 1) + ",K" + std::to_string(15 + row / 1000) + "+" +
             std::to_string(row % 1000) + ".5";
     text += ",4." + std::to_string(10 + tenth) + ",4.25,1.5,1.75,2." + std::to_string(tenth) +
-            ",1.5,1.45,0.0" + std::to_string(1 + tenth % 5) + "," + kSkews[static_cast<std::size_t>(row % 4)] +
-            ",0.02,0,0,0,2.6,3,0.2,0.3";
+            ",1.5,1.45,0.0" + std::to_string(1 + tenth % 5) + "," +
+            kSkews[static_cast<std::size_t>(row % 4)] + ",0.02,0,0,0,2.6,3,0.2,0.3";
     text += row % 4 == 0 ? ",0," : (row % 2 == 0 ? ",2," : ",1,");
     text += row % 3 == 0 ? "false," : "true,";
     text += row % 7 == 0 ? "\"box culvert, 2x2\"\r\n" : "pipe\r\n";

@@ -32,8 +32,7 @@ bool ReadAll(std::string_view text, Records& records, velmora::CsvReader& reader
         velmora::CsvReader alone(record.text);
         velmora::CsvRecord again;
         Check(alone.Next(again));
-        Check(std::vector<std::string>(again.cells.begin(), again.cells.end()) ==
-              records.back());
+        Check(std::vector<std::string>(again.cells.begin(), again.cells.end()) == records.back());
         Check(!alone.Next(again));
       }
     }

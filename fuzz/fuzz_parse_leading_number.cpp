@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/arithmetic_fault.h"
-#include "shell/core/format_number_text.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/format_number_text.h"
+#include "numeric/parse_leading_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using velmora::ArithmeticFault;

@@ -57,8 +57,8 @@ private:
 bool CheckRowShape(std::span<const std::string_view> cells, std::size_t headerSize,
                    std::string& message) {
   if (cells.size() == headerSize) return true;
-  const auto extra = cells.size() > headerSize ? cells.subspan(headerSize)
-                                               : std::span<const std::string_view>();
+  const auto extra =
+      cells.size() > headerSize ? cells.subspan(headerSize) : std::span<const std::string_view>();
   if (cells.size() > headerSize &&
       std::all_of(extra.begin(), extra.end(), [](std::string_view cell) { return cell.empty(); })) {
     return true;

@@ -6,9 +6,9 @@
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
 #include "culvert_length/core/widening_calc.h"
-#include "shell/core/arithmetic_fault.h"
-#include "shell/core/format_number_text.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/format_number_text.h"
+#include "numeric/parse_leading_number.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -18,7 +18,8 @@ constexpr std::array<std::string_view, 5> kCalculatorNames{
     "culvert-length", "widening", "superelevation", "wing-wall", "cone-slope"};
 
 // Choices, with the defaults of a freshly opened window.
-constexpr std::array<ChoiceValue, 4> kBooleanValues{{{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}}};
+constexpr std::array<ChoiceValue, 4> kBooleanValues{
+    {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}}};
 constexpr std::array<ChoiceValue, 6> kPortalAlignmentValues{
     {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Parallel", 1}, {"Skewed", 2}}};
 constexpr std::array<ChoiceValue, 6> kGradientRelationValues{
@@ -78,8 +79,7 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 class FieldReader {
 public:
   FieldReader(std::span<const InputField> fields, const std::size_t* columns,
-              const double* defaults, std::span<const std::string_view> cells,
-              std::size_t missing)
+              const double* defaults, std::span<const std::string_view> cells, std::size_t missing)
       : fields_(fields), columns_(columns), defaults_(defaults), cells_(cells), missing_(missing) {}
 
   double operator()(std::string_view name) {
@@ -158,9 +158,9 @@ void ComputeSuperelevation(FieldReader& read, const int* choice, RowResults& out
 
 // The wing wall gives its numbers also when a choice is missing, and then its message as well.
 void ComputeWingWall(FieldReader& read, const int* choice, RowResults& out) {
-  const WingWallResults results = WingWallCalc(ReadWingWallInputs(
-      read, choice[0] == 0 ? WingWallSide::Forward : WingWallSide::Reverse,
-      static_cast<EndWallType>(choice[1]), static_cast<PortalType>(choice[2])));
+  const WingWallResults results = WingWallCalc(
+      ReadWingWallInputs(read, choice[0] == 0 ? WingWallSide::Forward : WingWallSide::Reverse,
+                         static_cast<EndWallType>(choice[1]), static_cast<PortalType>(choice[2])));
   SetNumber(out.numbers[0], results.wallBodyVolume);
   SetNumber(out.numbers[1], results.foundationVolume);
   SetNumber(out.numbers[2], results.topFaceArea);
@@ -286,11 +286,21 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
   FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(), cells, kMissing);
   try {
     switch (calculator_) {
-      case Calculator::CulvertLength: ComputeCulvertLength(read, codes.data(), results); break;
-      case Calculator::Widening: ComputeWidening(read, codes.data(), results); break;
-      case Calculator::Superelevation: ComputeSuperelevation(read, codes.data(), results); break;
-      case Calculator::WingWall: ComputeWingWall(read, codes.data(), results); break;
-      case Calculator::ConeSlope: ComputeConeSlope(read, codes.data(), results); break;
+      case Calculator::CulvertLength:
+        ComputeCulvertLength(read, codes.data(), results);
+        break;
+      case Calculator::Widening:
+        ComputeWidening(read, codes.data(), results);
+        break;
+      case Calculator::Superelevation:
+        ComputeSuperelevation(read, codes.data(), results);
+        break;
+      case Calculator::WingWall:
+        ComputeWingWall(read, codes.data(), results);
+        break;
+      case Calculator::ConeSlope:
+        ComputeConeSlope(read, codes.data(), results);
+        break;
     }
   } catch (const ArithmeticFault& fault) {
     results.Clear();

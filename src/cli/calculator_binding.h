@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/input_field.h"
+#include "numeric/input_field.h"
 
 namespace velmora {
 

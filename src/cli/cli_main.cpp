@@ -165,8 +165,8 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   if (!toStdout) {
     pending.emplace(*options.output);
     if (!pending->opened()) {
-      return Fail(err, "cannot create a file beside " + *options.output + ": " +
-                           std::strerror(errno));
+      return Fail(err,
+                  "cannot create a file beside " + *options.output + ": " + std::strerror(errno));
     }
   }
   std::ostream& sink = toStdout ? out : pending->stream();

@@ -12,8 +12,8 @@ namespace velmora {
 
 struct CliOptions {
   Calculator calculator = Calculator::CulvertLength;
-  std::string input = "-";             // "-": standard input
-  std::optional<std::string> output;   // absent or "-": standard output
+  std::string input = "-";            // "-": standard input
+  std::optional<std::string> output;  // absent or "-": standard output
   OutputFormat format = OutputFormat::Csv;
 };
 

@@ -28,7 +28,7 @@ private:
 
 struct CsvRecord {
   std::vector<std::string_view> cells;
-  std::size_t line = 0;  // line (from 1) on which the record starts
+  std::size_t line = 0;   // line (from 1) on which the record starts
   std::string_view text;  // the record as it stands in the input, without its line end
 };
 

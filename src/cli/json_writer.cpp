@@ -57,13 +57,27 @@ void AppendJsonString(std::string& out, std::string_view text) {
     }
     out.append(text.substr(plain, i - plain));
     switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\b': out.append("\\b"); break;
-      case '\f': out.append("\\f"); break;
-      case '\n': out.append("\\n"); break;
-      case '\r': out.append("\\r"); break;
-      case '\t': out.append("\\t"); break;
+      case '"':
+        out.append("\\\"");
+        break;
+      case '\\':
+        out.append("\\\\");
+        break;
+      case '\b':
+        out.append("\\b");
+        break;
+      case '\f':
+        out.append("\\f");
+        break;
+      case '\n':
+        out.append("\\n");
+        break;
+      case '\r':
+        out.append("\\r");
+        break;
+      case '\t':
+        out.append("\\t");
+        break;
       default:
         if (c < 0x20) {
           out.append("\\u00");
@@ -102,8 +116,6 @@ void JsonWriter::WriteRow(std::span<const std::string_view> cells) {
   out_.Append(row_);
 }
 
-void JsonWriter::Finish() {
-  out_.Append(anyRow_ ? "\n]\n" : "[]\n");
-}
+void JsonWriter::Finish() { out_.Append(anyRow_ ? "\n]\n" : "[]\n"); }
 
 }  // namespace velmora

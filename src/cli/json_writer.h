@@ -24,7 +24,7 @@ public:
 private:
   OutputBuffer& out_;
   std::vector<std::string> keys_;  // {"name": or ,"name": ready to append
-  std::string row_;  // the row being built, reused
+  std::string row_;                // the row being built, reused
   bool anyRow_ = false;
 };
 

@@ -7,8 +7,8 @@
 
 #include "cli/cli_options.h"
 #include "cone_slope/core/cone_slope_calc.h"
-#include "shell/core/format_number_text.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/format_number_text.h"
+#include "numeric/parse_leading_number.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -22,7 +22,7 @@ struct TableRun {
 };
 
 TableRun RunText(Calculator calculator, std::string_view input,
-            OutputFormat format = OutputFormat::Csv) {
+                 OutputFormat format = OutputFormat::Csv) {
   std::ostringstream out;
   TableRun run;
   run.summary = RunBatch(calculator, format, input, out);
@@ -97,15 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         // A row goes out as it came in, quotes and line breaks included, when no input column
         // is replaced; otherwise cell by cell, quoted where needed.
-        TableCase{"rows_copied_as_written", C::CulvertLength,
-                  "No,note\r\n\"1\",\"a\nb\"\r\n",
-                  std::string("No,note,LS,LX,message\r\n\"1\",\"a\nb\",") + kDefaultLengths +
-                      ",\r\n",
-                  0},
+        TableCase{
+            "rows_copied_as_written", C::CulvertLength, "No,note\r\n\"1\",\"a\nb\"\r\n",
+            std::string("No,note,LS,LX,message\r\n\"1\",\"a\nb\",") + kDefaultLengths + ",\r\n", 0},
         TableCase{"rows_rewritten_when_a_column_is_replaced", C::CulvertLength,
                   "No,note,LS\r\n\"1\",\"a\nb\",x\r\n",
-                  std::string("No,note,LS,LX,message\r\n1,\"a\nb\",") + kDefaultLengths +
-                      ",\r\n",
+                  std::string("No,note,LS,LX,message\r\n1,\"a\nb\",") + kDefaultLengths + ",\r\n",
                   0},
         TableCase{"cells_read_like_fields", C::CulvertLength,
                   "BS,HS,skewAngle\n 4 .25m,2.5abc,0.0\n",
@@ -116,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("No,skewAngle,LS,LX,message\n3,30,,,") + kPortalMessage + "\n", 1},
         TableCase{"division_by_zero", C::CulvertLength, "mLower,i0\n2,0.5\n",
                   "mLower,i0,LS,LX,message\n2,0.5,,,DivisionByZero\n", 1},
-        TableCase{"zero_over_zero_is_overflow", C::CulvertLength, "mLower,i0,BX,HS,hx\n2,0.5,0,1,1\n",
+        TableCase{"zero_over_zero_is_overflow", C::CulvertLength,
+                  "mLower,i0,BX,HS,hx\n2,0.5,0,1,1\n",
                   "mLower,i0,BX,HS,hx,LS,LX,message\n2,0.5,0,1,1,,,Overflow\n", 1},
         TableCase{"read_cell_beyond_range", C::CulvertLength, "BS\n1e400\n",
                   "BS,LS,LX,message\n1e400,,,Overflow\n", 1},
@@ -139,26 +137,28 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("skewAngle,capStoneOnSlopeLine,t,LS,LX,message\n30,0,1e400,,,") +
                       kPortalMessage + "\n",
                   1},
-        TableCase{"portal_alignment_names_and_codes", C::CulvertLength,
-                  "skewAngle,portalAlignment,b\n30,1,1e400\n30,Parallel,1e400\n30, parallel ,1e400\n"
-                  "30,2,3\n30,skewed,3\n30,,3\n0,,3\n",
-                  std::string("skewAngle,portalAlignment,b,LS,LX,message\n"
-                              "30,1,1e400,6.11035576196756,7.26904593748344,\n"
-                              "30,Parallel,1e400,6.11035576196756,7.26904593748344,\n"
-                              "30, parallel ,1e400,6.11035576196756,7.26904593748344,\n"
-                              "30,2,3,5.31335283731945,6.3209095118377,\n"
-                              "30,skewed,3,5.31335283731945,6.3209095118377,\n"
-                              "30,,3,,,") +
-                      kPortalMessage + "\n0,,3," + kDefaultLengths + ",\n",
-                  1},
-        TableCase{"unrecognised_choices", C::CulvertLength,
-                  "portalAlignment,capStoneOnSlopeLine\n3,true\n1,yes\n",
-                  "portalAlignment,capStoneOnSlopeLine,LS,LX,message\n"
-                  "3,true,,,\"portalAlignment: unrecognised value \"\"3\"\" (takes 0, 1, 2, None, "
-                  "Parallel or Skewed)\"\n"
-                  "1,yes,,,\"capStoneOnSlopeLine: unrecognised value \"\"yes\"\" (takes true, false, "
-                  "1 or 0)\"\n",
-                  2},
+        TableCase{
+            "portal_alignment_names_and_codes", C::CulvertLength,
+            "skewAngle,portalAlignment,b\n30,1,1e400\n30,Parallel,1e400\n30, parallel ,1e400\n"
+            "30,2,3\n30,skewed,3\n30,,3\n0,,3\n",
+            std::string("skewAngle,portalAlignment,b,LS,LX,message\n"
+                        "30,1,1e400,6.11035576196756,7.26904593748344,\n"
+                        "30,Parallel,1e400,6.11035576196756,7.26904593748344,\n"
+                        "30, parallel ,1e400,6.11035576196756,7.26904593748344,\n"
+                        "30,2,3,5.31335283731945,6.3209095118377,\n"
+                        "30,skewed,3,5.31335283731945,6.3209095118377,\n"
+                        "30,,3,,,") +
+                kPortalMessage + "\n0,,3," + kDefaultLengths + ",\n",
+            1},
+        TableCase{
+            "unrecognised_choices", C::CulvertLength,
+            "portalAlignment,capStoneOnSlopeLine\n3,true\n1,yes\n",
+            "portalAlignment,capStoneOnSlopeLine,LS,LX,message\n"
+            "3,true,,,\"portalAlignment: unrecognised value \"\"3\"\" (takes 0, 1, 2, None, "
+            "Parallel or Skewed)\"\n"
+            "1,yes,,,\"capStoneOnSlopeLine: unrecognised value \"\"yes\"\" (takes true, false, "
+            "1 or 0)\"\n",
+            2},
         TableCase{"result_columns_of_an_earlier_run_are_replaced", C::CulvertLength,
                   "No,LS,LX,message\n1,9,9,old\n",
                   std::string("No,LS,LX,message\n1,") + kDefaultLengths + ",\n", 0},
@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "No,LS,LX,message\r\n", 0},
         TableCase{"bom_and_crlf_kept", C::CulvertLength, "\xEF\xBB\xBFNo\r\n1\r\n",
                   std::string("\xEF\xBB\xBFNo,LS,LX,message\r\n1,") + kDefaultLengths + ",\r\n", 0},
-        TableCase{"header_names_with_blanks", C::CulvertLength, " skewAngle ,\tportalAlignment\n30,1\n",
+        TableCase{"header_names_with_blanks", C::CulvertLength,
+                  " skewAngle ,\tportalAlignment\n30,1\n",
                   " skewAngle ,\tportalAlignment,LS,LX,message\n30,1,6.11035576196756,"
                   "7.26904593748344,\n",
                   0},
@@ -238,18 +239,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "No,wallBodyVolume,foundationVolume,topFaceArea,message\n1," + kWingWallDefaults +
                       ",\n",
                   0},
-        TableCase{"choice_names_and_codes", C::WingWall,
-                  "wingWallSide,endWallType,portalType\nreverse,Sloped,Skewed\nReverse,2,2\n"
-                  "Forward,1,1\n",
-                  "wingWallSide,endWallType,portalType,wallBodyVolume,foundationVolume,"
-                  "topFaceArea,message\nreverse,Sloped,Skewed," +
-                      WingWallCells(WingWallSide::Reverse, EndWallType::Sloped,
-                                    PortalType::Skewed) +
-                      ",\nReverse,2,2," +
-                      WingWallCells(WingWallSide::Reverse, EndWallType::Sloped,
-                                    PortalType::Skewed) +
-                      ",\nForward,1,1," + kWingWallDefaults + ",\n",
-                  0},
+        TableCase{
+            "choice_names_and_codes", C::WingWall,
+            "wingWallSide,endWallType,portalType\nreverse,Sloped,Skewed\nReverse,2,2\n"
+            "Forward,1,1\n",
+            "wingWallSide,endWallType,portalType,wallBodyVolume,foundationVolume,"
+            "topFaceArea,message\nreverse,Sloped,Skewed," +
+                WingWallCells(WingWallSide::Reverse, EndWallType::Sloped, PortalType::Skewed) +
+                ",\nReverse,2,2," +
+                WingWallCells(WingWallSide::Reverse, EndWallType::Sloped, PortalType::Skewed) +
+                ",\nForward,1,1," + kWingWallDefaults + ",\n",
+            0},
         // A missing choice: the numbers and the message.
         TableCase{"missing_choices_give_numbers_and_message", C::WingWall,
                   "endWallType,portalType\nNone,Square\nStepped,0\n",
@@ -257,14 +257,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "None,Square," +
                       WingWallCells(WingWallSide::Forward, EndWallType::None, PortalType::Square) +
                       ",请选择洞口翼墙类型，设计：Tavrel\nStepped,0," +
-                      WingWallCells(WingWallSide::Forward, EndWallType::Stepped,
-                                    PortalType::None) +
+                      WingWallCells(WingWallSide::Forward, EndWallType::Stepped, PortalType::None) +
                       ",请选择洞口正做与斜做类型，设计：Tavrel\n",
                   2},
-        TableCase{"wing_wall_side_has_no_code", C::WingWall, "wingWallSide\n1\n",
-                  "wingWallSide,wallBodyVolume,foundationVolume,topFaceArea,message\n"
-                  "1,,,,\"wingWallSide: unrecognised value \"\"1\"\" (takes Forward or Reverse)\"\n",
-                  1},
+        TableCase{
+            "wing_wall_side_has_no_code", C::WingWall, "wingWallSide\n1\n",
+            "wingWallSide,wallBodyVolume,foundationVolume,topFaceArea,message\n"
+            "1,,,,\"wingWallSide: unrecognised value \"\"1\"\" (takes Forward or Reverse)\"\n",
+            1},
         TableCase{"fault_leaves_no_numbers", C::WingWall, "m\n0\n",
                   "m,wallBodyVolume,foundationVolume,topFaceArea,message\n0,,,,DivisionByZero\n",
                   1}),
@@ -297,10 +297,11 @@ TEST(CliBatchRun, TwoStageConeSlopeFillAsItsCoreGivesIt) {
 }
 
 TEST(CliBatchRun, JsonOutput) {
-  const TableRun run = RunText(C::CulvertLength,
-                          "\xEF\xBB\xBFNo,note,skewAngle\r\n1,\"say \"\"hi\"\"\r\n\tnow\",0\r\n"
-                          "2,\xFF,30\r\n",
-                          OutputFormat::Json);
+  const TableRun run =
+      RunText(C::CulvertLength,
+              "\xEF\xBB\xBFNo,note,skewAngle\r\n1,\"say \"\"hi\"\"\r\n\tnow\",0\r\n"
+              "2,\xFF,30\r\n",
+              OutputFormat::Json);
   EXPECT_EQ(run.text,
             "[\n"
             "{\"No\":\"1\",\"note\":\"say \\\"hi\\\"\\r\\n\\tnow\",\"skewAngle\":\"0\","
@@ -344,18 +345,17 @@ TEST_P(CliBatchInputErrors, Throw) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, CliBatchInputErrors,
-    ::testing::Values(
-        InputErrorCase{"empty", "", 0, "no header row: the input is empty"},
-        InputErrorCase{"bom_and_blank_lines_only", "\xEF\xBB\xBF\r\n\n", 0,
-                       "no header row: the input is empty"},
-        InputErrorCase{"input_column_twice", "\nBS,No,BS\n", 2,
-                       "the header names the input column BS twice"},
-        InputErrorCase{"choice_column_twice", "portalAlignment, portalAlignment\n", 1,
-                       "the header names the input column portalAlignment twice"},
-        InputErrorCase{"unterminated_quote_in_a_row", "No,note\n1,a\n2,\"open\n3,b\n", 3,
-                       "unterminated quoted cell"},
-        InputErrorCase{"malformed_header", "No,\"note\"x\n", 1,
-                       "text after the closing quote of a cell"}),
+    ::testing::Values(InputErrorCase{"empty", "", 0, "no header row: the input is empty"},
+                      InputErrorCase{"bom_and_blank_lines_only", "\xEF\xBB\xBF\r\n\n", 0,
+                                     "no header row: the input is empty"},
+                      InputErrorCase{"input_column_twice", "\nBS,No,BS\n", 2,
+                                     "the header names the input column BS twice"},
+                      InputErrorCase{"choice_column_twice", "portalAlignment, portalAlignment\n", 1,
+                                     "the header names the input column portalAlignment twice"},
+                      InputErrorCase{"unterminated_quote_in_a_row", "No,note\n1,a\n2,\"open\n3,b\n",
+                                     3, "unterminated quoted cell"},
+                      InputErrorCase{"malformed_header", "No,\"note\"x\n", 1,
+                                     "text after the closing quote of a cell"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The example of --help, run as it stands there.

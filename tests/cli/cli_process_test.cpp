@@ -19,7 +19,8 @@ using testing::WriteFileText;
 namespace fs = std::filesystem;
 
 constexpr const char* kTable = "No,skewAngle\n1,0\n";
-constexpr const char* kTableOut = "No,skewAngle,LS,LX,message\n1,0,5.34883720930233,6.21621621621622,\n";
+constexpr const char* kTableOut =
+    "No,skewAngle,LS,LX,message\n1,0,5.34883720930233,6.21621621621622,\n";
 
 class CliCalcProcess : public ::testing::Test {
 protected:
@@ -91,18 +92,23 @@ TEST_P(CliCalcUsage, ExitTwoWithAMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, CliCalcUsage,
     ::testing::Values(
-        UsageCase{"no_arguments", {},
+        UsageCase{"no_arguments",
+                  {},
                   "velmora-calc: no calculator given (use culvert-length, widening, "
                   "superelevation, wing-wall or cone-slope)\n"
                   "Try 'velmora-calc --help' for more information.\n"},
-        UsageCase{"bad_format", {"widening", "--format", "xml"},
+        UsageCase{"bad_format",
+                  {"widening", "--format", "xml"},
                   "velmora-calc: unknown format 'xml' (use csv or json)\n"
                   "Try 'velmora-calc --help' for more information.\n"},
-        UsageCase{"missing_file", {"widening", "absent.csv"},
+        UsageCase{"missing_file",
+                  {"widening", "absent.csv"},
                   "velmora-calc: cannot read absent.csv: No such file or directory\n"},
-        UsageCase{"directory_as_input", {"widening", "."},
+        UsageCase{"directory_as_input",
+                  {"widening", "."},
                   "velmora-calc: cannot read .: Is a directory\n"},
-        UsageCase{"output_in_a_missing_directory", {"widening", "-o", "nowhere/out.csv"},
+        UsageCase{"output_in_a_missing_directory",
+                  {"widening", "-o", "nowhere/out.csv"},
                   "velmora-calc: cannot create a file beside nowhere/out.csv: No such file or "
                   "directory\n"}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -169,7 +175,7 @@ struct FailedOutputCase {
 };
 
 class CliCalcFailedOutput : public CliCalcProcess,
-                         public ::testing::WithParamInterface<FailedOutputCase> {};
+                            public ::testing::WithParamInterface<FailedOutputCase> {};
 
 // Enough rows that the output has gone out in blocks before the faulty record.
 std::string LongTableThenUnterminatedQuote() {

@@ -39,14 +39,19 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, CliCsvReaderCases,
     ::testing::Values(
         ReadCase{"plain", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-        ReadCase{"quoted_comma_and_line_break", "a,b\n\"x, y\nz\",2\n",
-                 {{"a", "b"}, {"x, y\nz", "2"}}},
-        ReadCase{"doubled_quotes", "\"say \"\"hi\"\"\",\"\"\"\",\"a\"\"\"\n",
+        ReadCase{
+            "quoted_comma_and_line_break", "a,b\n\"x, y\nz\",2\n", {{"a", "b"}, {"x, y\nz", "2"}}},
+        ReadCase{"doubled_quotes",
+                 "\"say \"\"hi\"\"\",\"\"\"\",\"a\"\"\"\n",
                  {{"say \"hi\"", "\"", "a\""}}},
-        ReadCase{"bom_and_crlf", "\xEF\xBB\xBF" "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, true,
+        ReadCase{"bom_and_crlf",
+                 "\xEF\xBB\xBF"
+                 "a,b\r\n1,2\r\n",
+                 {{"a", "b"}, {"1", "2"}},
+                 true,
                  LineEnding::CrLf},
-        ReadCase{"crlf_inside_quotes_is_text", "\"a\r\nb\"\r\n", {{"a\r\nb"}}, false,
-                 LineEnding::CrLf},
+        ReadCase{
+            "crlf_inside_quotes_is_text", "\"a\r\nb\"\r\n", {{"a\r\nb"}}, false, LineEnding::CrLf},
         ReadCase{"empty_lines_at_the_end", "a\n1\n\n\r\n\n", {{"a"}, {"1"}}},
         ReadCase{"empty_lines_between_rows", "a\n\n\n1\n", {{"a"}, {"1"}}},
         ReadCase{"no_line_end_after_the_last_row", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
@@ -57,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"lone_cr_ends_a_line", "a\rb\r", {{"a"}, {"b"}}, false, LineEnding::CrLf},
         ReadCase{"invalid_utf8_is_kept", "\xFF\xFE,\xC3\n", {{"\xFF\xFE", "\xC3"}}},
         ReadCase{"bom_only", "\xEF\xBB\xBF", {}, true, LineEnding::CrLf},
-        ReadCase{"bom_not_at_the_start_is_text", "a,\xEF\xBB\xBF" "b\n", {{"a", "\xEF\xBB\xBF" "b"}}},
+        ReadCase{"bom_not_at_the_start_is_text",
+                 "a,\xEF\xBB\xBF"
+                 "b\n",
+                 {{"a",
+                   "\xEF\xBB\xBF"
+                   "b"}}},
         ReadCase{"nul_byte_is_text", std::string("a\0b\n", 4), {{std::string("a\0b", 3)}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -96,8 +106,7 @@ TEST_P(CliCsvSyntaxCases, NamesTheLine) {
   CsvReader reader(c.text);
   CsvRecord record;
   try {
-    while (reader.Next(record)) {
-    }
+    while (reader.Next(record)) {}
     FAIL() << "no error";
   } catch (const CsvSyntaxError& error) {
     EXPECT_EQ(error.line(), c.line);

@@ -36,27 +36,42 @@ TEST_P(CliCsvWriterCases, QuotesOnlyWhereNeeded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Records, CliCsvWriterCases,
-    ::testing::Values(
-        WriteCase{"plain_lf", {{"a", "b"}, {"K15+000", "2.5"}}, LineEnding::Lf, false,
-                  "a,b\nK15+000,2.5\n"},
-        WriteCase{"crlf_and_bom", {{"a"}, {"1"}}, LineEnding::CrLf, true,
-                  "\xEF\xBB\xBF" "a\r\n1\r\n"},
-        WriteCase{"comma_quote_and_line_breaks",
-                  {{"a, b", "say \"hi\"", "x\ny", "x\ry", " plain "}}, LineEnding::Lf, false,
-                  "\"a, b\",\"say \"\"hi\"\"\",\"x\ny\",\"x\ry\", plain \n"},
-        WriteCase{"one_empty_cell_is_not_an_empty_line", {{"a"}, {""}}, LineEnding::Lf, false,
-                  "a\n\"\"\n"},
-        WriteCase{"leading_bom_bytes_quoted_without_a_bom",
-                  {{"\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "b"}}, LineEnding::Lf, false,
-                  "\"\xEF\xBB\xBF" "a\",\xEF\xBB\xBF" "b\n"}),
+    ::testing::Values(WriteCase{"plain_lf",
+                                {{"a", "b"}, {"K15+000", "2.5"}},
+                                LineEnding::Lf,
+                                false,
+                                "a,b\nK15+000,2.5\n"},
+                      WriteCase{"crlf_and_bom",
+                                {{"a"}, {"1"}},
+                                LineEnding::CrLf,
+                                true,
+                                "\xEF\xBB\xBF"
+                                "a\r\n1\r\n"},
+                      WriteCase{"comma_quote_and_line_breaks",
+                                {{"a, b", "say \"hi\"", "x\ny", "x\ry", " plain "}},
+                                LineEnding::Lf,
+                                false,
+                                "\"a, b\",\"say \"\"hi\"\"\",\"x\ny\",\"x\ry\", plain \n"},
+                      WriteCase{"one_empty_cell_is_not_an_empty_line",
+                                {{"a"}, {""}},
+                                LineEnding::Lf,
+                                false,
+                                "a\n\"\"\n"},
+                      WriteCase{"leading_bom_bytes_quoted_without_a_bom",
+                                {{"\xEF\xBB\xBF"
+                                  "a",
+                                  "\xEF\xBB\xBF"
+                                  "b"}},
+                                LineEnding::Lf,
+                                false,
+                                "\"\xEF\xBB\xBF"
+                                "a\",\xEF\xBB\xBF"
+                                "b\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CliCsvWriter, WhatItWritesReadsBackCellForCell) {
   const std::vector<std::vector<std::string_view>> records{
-      {"No", "note", ""},
-      {"1", "\"quoted\", with comma", "line\r\nbreak"},
-      {""},
-      {"", ""},
+      {"No", "note", ""},         {"1", "\"quoted\", with comma", "line\r\nbreak"}, {""}, {"", ""},
       {"\xFF\xC3", "\"", "\"\""},
   };
   for (const bool bom : {false, true}) {

@@ -31,8 +31,10 @@ bool MessageBoxRecorder::eventFilter(QObject* watched, QEvent* event) {
       // Press OK once the box's own event loop runs.
       QPointer<QMessageBox> guarded(box);
       QTimer::singleShot(0, box, [guarded] {
-        if (guarded && guarded->button(QMessageBox::Ok)) guarded->button(QMessageBox::Ok)->click();
-        else if (guarded) guarded->done(0);
+        if (guarded && guarded->button(QMessageBox::Ok))
+          guarded->button(QMessageBox::Ok)->click();
+        else if (guarded)
+          guarded->done(0);
       });
     }
   }

@@ -7,7 +7,7 @@
 
 #include <cstdlib>
 
-#include "shell/core/format_number_text.h"
+#include "numeric/format_number_text.h"
 #include "shell/ui/twips.h"
 
 namespace velmora::testing {

@@ -37,7 +37,8 @@ namespace detail {
 
 // Finds each control of `places`, a `Widget` below `root`, and checks it under its name.
 template <typename Widget>
-void CheckPlaces(const QWidget* root, std::span<const Place> places, void (*check)(const QWidget*, const Place&)) {
+void CheckPlaces(const QWidget* root, std::span<const Place> places,
+                 void (*check)(const QWidget*, const Place&)) {
   for (const Place& place : places) {
     SCOPED_TRACE(place.name);
     const QWidget* widget = root->findChild<Widget*>(QString::fromLatin1(place.name));

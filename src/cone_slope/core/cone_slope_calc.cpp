@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 
 namespace velmora {
 namespace {
@@ -43,7 +43,8 @@ double PerimeterFactor(double lambda) {
   }
   for (std::size_t i = 0; i + 1 < kLambda.size(); ++i) {
     if (kLambda[i] < x && x < kLambda[i + 1]) {
-      const Num interpolated = kFactor[i] + (Num(kFactor[i + 1]) - kFactor[i]) * (x - kLambda[i]) / 0.1;
+      const Num interpolated =
+          kFactor[i] + (Num(kFactor[i + 1]) - kFactor[i]) * (x - kLambda[i]) / 0.1;
       return interpolated.value();
     }
   }

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "shell/core/input_field.h"
+#include "numeric/input_field.h"
 
 namespace velmora {
 

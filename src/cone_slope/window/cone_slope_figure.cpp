@@ -26,7 +26,8 @@ constexpr double kRatioN = 1.0;
 
 // The abutment or end wall the cone leans against, cut: a narrow masonry band.
 void DrawStructure(QPainter& painter, double face, double top, double bottom) {
-  figure::DrawBody(painter, QPolygonF({{face - 12, top}, {face, top}, {face, bottom}, {face - 12, bottom}}),
+  figure::DrawBody(painter,
+                   QPolygonF({{face - 12, top}, {face, top}, {face, bottom}, {face - 12, bottom}}),
                    Qt::CrossPattern);
 }
 
@@ -55,8 +56,11 @@ void DrawSection(QPainter& painter, double face, double ground, double ratio, co
 
   figure::DrawGround(painter, stripRight, stripRight + 50, ground);
   DrawStructure(painter, face, apexY - 12, bottom + 6);
-  figure::DrawBody(painter, QPolygonF({{stripLeft, ground}, {stripRight, ground}, {stripRight, bottom}, {stripLeft, bottom}}),
-                   Qt::DiagCrossPattern);
+  figure::DrawBody(
+      painter,
+      QPolygonF(
+          {{stripLeft, ground}, {stripRight, ground}, {stripRight, bottom}, {stripLeft, bottom}}),
+      Qt::DiagCrossPattern);
   figure::DrawBody(painter, QPolygonF({innerAtFace, innerAtGround, foot}), Qt::FDiagPattern);
   figure::DrawBody(painter, QPolygonF({apex, toe, innerAtGround, innerAtFace}), Qt::CrossPattern);
 
@@ -116,7 +120,9 @@ void DrawPlan(QPainter& painter) {
   // Foundation strip: between the ellipses e beyond the toe and b0 inside that.
   QPainterPath strip = QuarterEllipse(apex, b + outer, a + outer);
   strip.lineTo(apex + QPointF(0, a + inner));
-  strip.arcTo(QRectF(apex.x() - (b + inner), apex.y() - (a + inner), 2 * (b + inner), 2 * (a + inner)), -90, 90);
+  strip.arcTo(
+      QRectF(apex.x() - (b + inner), apex.y() - (a + inner), 2 * (b + inner), 2 * (a + inner)), -90,
+      90);
   strip.closeSubpath();
   painter.save();
   painter.setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
@@ -148,11 +154,17 @@ void DrawPlan(QPainter& painter) {
   painter.restore();
 
   // The abutment along the top and the end wall along the left.
-  figure::DrawBody(painter, QPolygonF({{apex.x() - 12, apex.y() - 12}, {apex.x() + b + outer + 16, apex.y() - 12},
-                                       {apex.x() + b + outer + 16, apex.y()}, {apex.x() - 12, apex.y()}}),
+  figure::DrawBody(painter,
+                   QPolygonF({{apex.x() - 12, apex.y() - 12},
+                              {apex.x() + b + outer + 16, apex.y() - 12},
+                              {apex.x() + b + outer + 16, apex.y()},
+                              {apex.x() - 12, apex.y()}}),
                    Qt::CrossPattern);
-  figure::DrawBody(painter, QPolygonF({{apex.x() - 12, apex.y()}, {apex.x(), apex.y()},
-                                       {apex.x(), apex.y() + a + outer + 16}, {apex.x() - 12, apex.y() + a + outer + 16}}),
+  figure::DrawBody(painter,
+                   QPolygonF({{apex.x() - 12, apex.y()},
+                              {apex.x(), apex.y()},
+                              {apex.x(), apex.y() + a + outer + 16},
+                              {apex.x() - 12, apex.y() + a + outer + 16}}),
                    Qt::CrossPattern);
 
   // a down the long axis on the left, b across on top.

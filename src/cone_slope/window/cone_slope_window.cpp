@@ -89,26 +89,36 @@ ConeSlopeWindow::ConeSlopeWindow(StepNavigator& navigator, QWidget* parent)
 
 void ConeSlopeWindow::BuildControls() {
   for (const LabelPlace& place : kLabelPlaces) {
-    FitCaption(AddLabel(this, QString::fromLatin1(place.name), place.rect, QString::fromUtf8(place.caption)));
+    FitCaption(AddLabel(this, QString::fromLatin1(place.name), place.rect,
+                        QString::fromUtf8(place.caption)));
   }
   for (std::size_t i = 0; i < kConeSlopeFields.size(); ++i) {
     const InputField& field = kConeSlopeFields[i];
-    const auto place = std::find_if(kInputPlaces.begin(), kInputPlaces.end(),
-                                    [&](const FieldPlace& p) { return field.control == p.control; });
-    inputs_[i] = AddTextField(this, ToQString(field.control), place->rect, ToQString(field.defaultText));
+    const auto place =
+        std::find_if(kInputPlaces.begin(), kInputPlaces.end(),
+                     [&](const FieldPlace& p) { return field.control == p.control; });
+    inputs_[i] =
+        AddTextField(this, ToQString(field.control), place->rect, ToQString(field.defaultText));
   }
   for (std::size_t i = 0; i < kResultPlaces.size(); ++i) {
-    results_[i] = AddTextField(this, QString::fromLatin1(kResultPlaces[i].control), kResultPlaces[i].rect,
-                               QStringLiteral("0"));
+    results_[i] = AddTextField(this, QString::fromLatin1(kResultPlaces[i].control),
+                               kResultPlaces[i].rect, QStringLiteral("0"));
   }
 
-  command6_ = AddButton(this, QStringLiteral("Command6"), Twips(5160, 600, 1215, 345), QStringLiteral("有变坡点"));
-  command7_ = AddButton(this, QStringLiteral("Command7"), Twips(6480, 600, 1095, 375), QStringLiteral("无变坡点"));
-  command1_ = AddButton(this, QStringLiteral("Command1"), Twips(1080, 3120, 975, 375), QStringLiteral("计算"));
-  command2_ = AddButton(this, QStringLiteral("Command2"), Twips(2400, 3120, 975, 375), QStringLiteral("帮助"));
-  command3_ = AddButton(this, QStringLiteral("Command3"), Twips(3840, 3120, 975, 375), QStringLiteral("上一步"));
-  command4_ = AddButton(this, QStringLiteral("Command4"), Twips(5160, 3120, 975, 375), QStringLiteral("下一步"));
-  command5_ = AddButton(this, QStringLiteral("Command5"), Twips(6480, 3120, 1095, 375), QStringLiteral("退出"));
+  command6_ = AddButton(this, QStringLiteral("Command6"), Twips(5160, 600, 1215, 345),
+                        QStringLiteral("有变坡点"));
+  command7_ = AddButton(this, QStringLiteral("Command7"), Twips(6480, 600, 1095, 375),
+                        QStringLiteral("无变坡点"));
+  command1_ = AddButton(this, QStringLiteral("Command1"), Twips(1080, 3120, 975, 375),
+                        QStringLiteral("计算"));
+  command2_ = AddButton(this, QStringLiteral("Command2"), Twips(2400, 3120, 975, 375),
+                        QStringLiteral("帮助"));
+  command3_ = AddButton(this, QStringLiteral("Command3"), Twips(3840, 3120, 975, 375),
+                        QStringLiteral("上一步"));
+  command4_ = AddButton(this, QStringLiteral("Command4"), Twips(5160, 3120, 975, 375),
+                        QStringLiteral("下一步"));
+  command5_ = AddButton(this, QStringLiteral("Command5"), Twips(6480, 3120, 1095, 375),
+                        QStringLiteral("退出"));
 
   figure_ = new ConeSlopeFigure(this);
   figure_->setGeometry(Twips(120, 3720, 8295, 4815));
@@ -128,13 +138,19 @@ void ConeSlopeWindow::SetTabOrder() {
 
 void ConeSlopeWindow::Connect() {
   connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(command2_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { navigator_.Help(); }); });
-  connect(command3_, &QPushButton::clicked, this,
-          [this] { RunHandler(this, [&] { navigator_.Previous(Step::ConeSlope, Step::WingWall); }); });
-  // Command4 "下一步": the last step has nowhere further to go; the button stays for the row's sake.
-  connect(command5_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { navigator_.Exit(); }); });
-  connect(command6_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { SetGradeChange(true); }); });
-  connect(command7_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { SetGradeChange(false); }); });
+  connect(command2_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { navigator_.Help(); }); });
+  connect(command3_, &QPushButton::clicked, this, [this] {
+    RunHandler(this, [&] { navigator_.Previous(Step::ConeSlope, Step::WingWall); });
+  });
+  // Command4 "下一步": the last step has nowhere further to go; the button stays for the row's
+  // sake.
+  connect(command5_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { navigator_.Exit(); }); });
+  connect(command6_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { SetGradeChange(true); }); });
+  connect(command7_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { SetGradeChange(false); }); });
 }
 
 void ConeSlopeWindow::keyPressEvent(QKeyEvent* event) {
@@ -154,8 +170,8 @@ void ConeSlopeWindow::SetGradeChange(bool hasGradeChange) {
 
 void ConeSlopeWindow::Command1_Click() {
   RunHandler(this, [&] {
-    const ConeSlopeInputs inputs = ReadConeSlopeInputs(
-        FieldReader(this, kConeSlopeFields), hasGradeChange_);
+    const ConeSlopeInputs inputs =
+        ReadConeSlopeInputs(FieldReader(this, kConeSlopeFields), hasGradeChange_);
     const ConeSlopeResults results = ConeSlopeCalc(inputs);
     WriteNumber(results_[0], results.fillVolume);
     WriteNumber(results_[1], results.pitchingVolume);

@@ -1,6 +1,6 @@
 #include "culvert_length/core/culvert_length_calc.h"
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
 #include "culvert_length/core/superelevation_adjust.h"
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 
 namespace velmora {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "shell/core/calc_outcome.h"
-#include "shell/core/input_field.h"
+#include "numeric/calc_outcome.h"
+#include "numeric/input_field.h"
 
 namespace velmora {
 

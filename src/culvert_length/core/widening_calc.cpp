@@ -1,6 +1,6 @@
 #include "culvert_length/core/widening_calc.h"
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 
 namespace velmora {
 
@@ -12,8 +12,8 @@ CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in) {
 
   // Strictly between the two stations, whichever is the smaller; this also keeps the divisor
   // below away from 0, since equal stations are never valid.
-  const bool valid = zero < full ? (zero < culvert && culvert < full)
-                                 : (full < culvert && culvert < zero);
+  const bool valid =
+      zero < full ? (zero < culvert && culvert < full) : (full < culvert && culvert < zero);
   if (!valid) return CalcMessage{kWideningStationMessage};
 
   const Num wideningWidth = (width * (culvert - zero)) / (full - zero);

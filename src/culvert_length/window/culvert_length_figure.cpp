@@ -11,25 +11,25 @@ namespace {
 // A typical crossing in metres, x along the culvert axis from the road centre line (upstream to
 // the left), y up from the culvert bottom at the centre line. The gradient is exaggerated a
 // little so that the fall towards the outlet shows.
-constexpr double kH = 3.6;           // road crown above the culvert bottom at the centre line
-constexpr double kBS = 2.6;          // centre line to the upstream road edge
-constexpr double kBX = 2.6;          // centre line to the downstream road edge
-constexpr double kStep = 0.6;        // height of the upper slope tier (the step h)
-constexpr double kUpperM = 1.0;      // upper tier 1:m
-constexpr double kLowerM = 1.5;      // lower tier 1:m
-constexpr double kPortal = 1.5;      // hs = hx, portal structure above the culvert bottom
-constexpr double kCapT = 0.3;        // cap stone thickness t
-constexpr double kCapA = 0.35;       // cap stone allowance a
-constexpr double kI0 = 0.04;         // culvert gradient
-constexpr double kClear = 0.8;      // clear height of the barrel
+constexpr double kH = 3.6;       // road crown above the culvert bottom at the centre line
+constexpr double kBS = 2.6;      // centre line to the upstream road edge
+constexpr double kBX = 2.6;      // centre line to the downstream road edge
+constexpr double kStep = 0.6;    // height of the upper slope tier (the step h)
+constexpr double kUpperM = 1.0;  // upper tier 1:m
+constexpr double kLowerM = 1.5;  // lower tier 1:m
+constexpr double kPortal = 1.5;  // hs = hx, portal structure above the culvert bottom
+constexpr double kCapT = 0.3;    // cap stone thickness t
+constexpr double kCapA = 0.35;   // cap stone allowance a
+constexpr double kI0 = 0.04;     // culvert gradient
+constexpr double kClear = 0.8;   // clear height of the barrel
 constexpr double kTopSlab = 0.15;
 constexpr double kBottomSlab = 0.15;
 constexpr double kCapOverhang = 0.08;  // cap stone beyond the wall face
 constexpr double kWall = 0.5;          // head wall thickness
 
-constexpr double kScale = 56;      // logical units per metre
-constexpr double kOriginX = 430;   // the centre line
-constexpr double kOriginY = 272;   // the culvert bottom at the centre line
+constexpr double kScale = 56;     // logical units per metre
+constexpr double kOriginX = 430;  // the centre line
+constexpr double kOriginY = 272;  // the culvert bottom at the centre line
 
 QPointF P(double x, double y) { return {kOriginX + kScale * x, kOriginY - kScale * y}; }
 
@@ -50,14 +50,14 @@ double SlopeMeetsCapStone(double side) {
 }
 
 struct Portal {
-  double side;      // −1 upstream, +1 downstream
-  double slopeX;    // the slope line meets the cap stone here
-  double faceX;     // outer edge of the cap stone: the end of LS or LX
-  double base;      // culvert bottom at the portal
-  double capBottom; // top of the portal structure (hs, hx)
+  double side;       // −1 upstream, +1 downstream
+  double slopeX;     // the slope line meets the cap stone here
+  double faceX;      // outer edge of the cap stone: the end of LS or LX
+  double base;       // culvert bottom at the portal
+  double capBottom;  // top of the portal structure (hs, hx)
   double capTop;
-  double innerX;    // inner face of the head wall and the cap stone
-  double wallX;     // outer face of the head wall
+  double innerX;  // inner face of the head wall and the cap stone
+  double wallX;   // outer face of the head wall
 };
 
 Portal MakePortal(double side) {
@@ -88,7 +88,8 @@ void Dimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol, Q
 }
 
 // A dimension too short for arrow heads between its ends: the arrows come in from outside.
-void ShortDimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol, QPointF labelAt) {
+void ShortDimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol,
+                    QPointF labelAt) {
   painter.save();
   figure::UseDimensionPen(painter);
   const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -120,13 +121,14 @@ void DrawPortalDimensions(QPainter& painter, const Portal& p, const QString& hei
   const double column = p.faceX + side * 0.45;  // the chain hs / t / hfs beside the portal
   const double label = column + side * 0.3;
   ExtensionLine(painter, P(p.faceX + side * 0.05, p.base), P(column + side * 0.1, p.base));
-  ExtensionLine(painter, P(p.faceX + side * 0.05, p.capBottom), P(column + side * 0.1, p.capBottom));
+  ExtensionLine(painter, P(p.faceX + side * 0.05, p.capBottom),
+                P(column + side * 0.1, p.capBottom));
   ExtensionLine(painter, P(p.faceX + side * 0.05, p.capTop), P(column + side * 0.1, p.capTop));
   ExtensionLine(painter, P(side * (kBS + 0.1), kH), P(column + side * 0.1, kH));
   Dimension(painter, P(column, p.base), P(column, p.capBottom), height,
             P(label, (p.base + p.capBottom) / 2));
   ShortDimension(painter, P(column, p.capBottom), P(column, p.capTop), QStringLiteral("t"),
-            P(label, (p.capBottom + p.capTop) / 2));
+                 P(label, (p.capBottom + p.capTop) / 2));
   Dimension(painter, P(column, p.capTop), P(column, kH), fill, P(label, (p.capTop + kH) / 2));
 
   // a: from the portal to where the slope comes down on the cap stone, just above the stone.
@@ -134,7 +136,7 @@ void DrawPortalDimensions(QPainter& painter, const Portal& p, const QString& hei
   ExtensionLine(painter, P(p.faceX, p.capTop + 0.03), P(p.faceX, aLevel + 0.1));
   ExtensionLine(painter, P(p.slopeX, p.capTop + 0.03), P(p.slopeX, aLevel + 0.1));
   ShortDimension(painter, P(p.faceX, aLevel), P(p.slopeX, aLevel), QStringLiteral("a"),
-            P((p.faceX + p.slopeX) / 2 + side * 0.02, aLevel + 0.26));
+                 P((p.faceX + p.slopeX) / 2 + side * 0.02, aLevel + 0.26));
 }
 
 }  // namespace
@@ -152,21 +154,22 @@ void CulvertLengthFigure::drawFigure(QPainter& painter) const {
 
   // Embankment fill: road crown, the two slope tiers on each side, down onto the cap stones and
   // the head walls, resting on the barrel.
-  const QPolygonF fill({P(-kBS, kH), P(kBX, kH), P(downChangeX, changeY), P(down.slopeX, down.capTop),
-                        P(down.innerX, down.capTop), P(down.innerX, BarrelTop(down.innerX)),
-                        P(up.innerX, BarrelTop(up.innerX)), P(up.innerX, up.capTop),
-                        P(up.slopeX, up.capTop), P(upChangeX, changeY)});
+  const QPolygonF fill({P(-kBS, kH), P(kBX, kH), P(downChangeX, changeY),
+                        P(down.slopeX, down.capTop), P(down.innerX, down.capTop),
+                        P(down.innerX, BarrelTop(down.innerX)), P(up.innerX, BarrelTop(up.innerX)),
+                        P(up.innerX, up.capTop), P(up.slopeX, up.capTop), P(upChangeX, changeY)});
   figure::DrawBody(painter, fill, Qt::BDiagPattern);
 
   // Barrel: top and bottom slab in section, the waterway between them.
   const double barrelLeft = up.wallX;
   const double barrelRight = down.wallX;
-  const QPolygonF barrel({P(barrelLeft, Bottom(barrelLeft) - kBottomSlab), P(barrelLeft, BarrelTop(barrelLeft)),
-                          P(barrelRight, BarrelTop(barrelRight)),
-                          P(barrelRight, Bottom(barrelRight) - kBottomSlab)});
+  const QPolygonF barrel(
+      {P(barrelLeft, Bottom(barrelLeft) - kBottomSlab), P(barrelLeft, BarrelTop(barrelLeft)),
+       P(barrelRight, BarrelTop(barrelRight)), P(barrelRight, Bottom(barrelRight) - kBottomSlab)});
   figure::DrawBody(painter, barrel, Qt::DiagCrossPattern);
-  const QPolygonF waterway({P(barrelLeft, Bottom(barrelLeft)), P(barrelLeft, Bottom(barrelLeft) + kClear),
-                            P(barrelRight, Bottom(barrelRight) + kClear), P(barrelRight, Bottom(barrelRight))});
+  const QPolygonF waterway(
+      {P(barrelLeft, Bottom(barrelLeft)), P(barrelLeft, Bottom(barrelLeft) + kClear),
+       P(barrelRight, Bottom(barrelRight) + kClear), P(barrelRight, Bottom(barrelRight))});
   painter.save();
   figure::UseOutlinePen(painter, 1.4);
   painter.setBrush(Qt::white);
@@ -203,9 +206,12 @@ void CulvertLengthFigure::drawFigure(QPainter& painter) const {
   // Widths above the crown: BS and BX meet at the centre line, BK spans both.
   ExtensionLine(painter, P(-kBS, kH + 0.05), P(-kBS, kH + 0.95));
   ExtensionLine(painter, P(kBX, kH + 0.05), P(kBX, kH + 0.95));
-  Dimension(painter, P(-kBS, kH + 0.35), P(0, kH + 0.35), QStringLiteral("BS"), P(-kBS / 2, kH + 0.58));
-  Dimension(painter, P(0, kH + 0.35), P(kBX, kH + 0.35), QStringLiteral("BX"), P(kBX / 2, kH + 0.58));
-  Dimension(painter, P(-kBS, kH + 0.85), P(kBX, kH + 0.85), QStringLiteral("BK"), P(-0.8, kH + 1.08));
+  Dimension(painter, P(-kBS, kH + 0.35), P(0, kH + 0.35), QStringLiteral("BS"),
+            P(-kBS / 2, kH + 0.58));
+  Dimension(painter, P(0, kH + 0.35), P(kBX, kH + 0.35), QStringLiteral("BX"),
+            P(kBX / 2, kH + 0.58));
+  Dimension(painter, P(-kBS, kH + 0.85), P(kBX, kH + 0.85), QStringLiteral("BK"),
+            P(-0.8, kH + 1.08));
 
   // H at the centre line, from the culvert bottom to the crown.
   const double hColumn = 0.45;
@@ -226,7 +232,8 @@ void CulvertLengthFigure::drawFigure(QPainter& painter) const {
   for (const Portal* p : {&up, &down}) {
     const double changeX = p->side * (kBS + kUpperM * kStep);
     const QPointF middle((changeX + p->slopeX) / 2, (changeY + p->capTop) / 2);
-    figure::DrawSymbol(painter, P(middle.x() + p->side * 0.34, middle.y() + 0.48), QStringLiteral("1:m"), 20);
+    figure::DrawSymbol(painter, P(middle.x() + p->side * 0.34, middle.y() + 0.48),
+                       QStringLiteral("1:m"), 20);
   }
   figure::DrawSymbol(painter, P(downChangeX + 0.25, kH - 0.3), QStringLiteral("1:m"), 20);
 
@@ -235,9 +242,11 @@ void CulvertLengthFigure::drawFigure(QPainter& painter) const {
   figure::UseDimensionPen(painter, 1.4);
   const double arrowFrom = 1.6;
   const double arrowTo = 3.6;
-  figure::DrawArrow(painter, P(arrowFrom, Bottom(arrowFrom) + 0.25), P(arrowTo, Bottom(arrowTo) + 0.25));
+  figure::DrawArrow(painter, P(arrowFrom, Bottom(arrowFrom) + 0.25),
+                    P(arrowTo, Bottom(arrowTo) + 0.25));
   painter.restore();
-  figure::DrawSymbol(painter, P((arrowFrom + arrowTo) / 2, Bottom((arrowFrom + arrowTo) / 2) + 0.58),
+  figure::DrawSymbol(painter,
+                     P((arrowFrom + arrowTo) / 2, Bottom((arrowFrom + arrowTo) / 2) + 0.58),
                      QStringLiteral("i0"), 20);
 
   // LS and LX along the axis, from the centre line to the outer edges of the cap stones.

@@ -17,7 +17,7 @@
 #include "culvert_length/core/widening_calc.h"
 #include "culvert_length/window/culvert_length_figure.h"
 #include "culvert_length/window/culvert_length_icon.h"
-#include "shell/core/input_field.h"
+#include "numeric/input_field.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
@@ -103,13 +103,15 @@ QString DefaultText(const QString& control) {
 }
 
 const QString kText5Hint = QStringLiteral(
-    "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的高差值");
+    "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的"
+    "高差值");
 
 }  // namespace
 
 CulvertLengthWindow::CulvertLengthWindow(StepNavigator& navigator, QWidget* parent)
     : QWidget(parent), navigator_(navigator) {
-  ConfigureStepWindow(this, QStringLiteral("qlfrm"), QStringLiteral("公路涵洞计算程序"), 10305, 9420);
+  ConfigureStepWindow(this, QStringLiteral("qlfrm"), QStringLiteral("公路涵洞计算程序"), 10305,
+                      9420);
   setWindowIcon(PaintCulvertLengthIcon());
   BuildControls();
   Form_Load();
@@ -131,14 +133,16 @@ void CulvertLengthWindow::BuildControls() {
 
   for (const FieldLayout& layout : kFieldLayout) {
     const QString name = ControlName("Text", layout.number);
-    QLineEdit* field = AddTextField(frame, name, Twips(layout.left, layout.top, layout.width, kFieldHeight),
-                                    DefaultText(name), QString::fromUtf8(layout.toolTip));
+    QLineEdit* field =
+        AddTextField(frame, name, Twips(layout.left, layout.top, layout.width, kFieldHeight),
+                     DefaultText(name), QString::fromUtf8(layout.toolTip));
     AddFieldLabel(frame, ControlName("Label", layout.number), field, layout.labelWidth,
                   QString::fromUtf8(layout.label));
     if (layout.background != Background::Plain) {
       QPalette palette = field->palette();
-      palette.setColor(QPalette::Base, layout.background == Background::Result ? kResultBackground
-                                                                                : kRewrittenInputBackground);
+      palette.setColor(QPalette::Base, layout.background == Background::Result
+                                           ? kResultBackground
+                                           : kRewrittenInputBackground);
       field->setPalette(palette);
     }
     text_[static_cast<std::size_t>(layout.number)] = field;
@@ -148,10 +152,12 @@ void CulvertLengthWindow::BuildControls() {
                           QStringLiteral("涵底纵坡与超高一致"));
   check_[4] = AddCheckBox(frame, QStringLiteral("Check4"), Twips(5760, 510, 1935, kChoiceHeight),
                           QStringLiteral("涵底纵坡与超高相反"));
-  option1_[1] = AddOptionButton(frame, QStringLiteral("Option1(1)"), Twips(840, 1800, 3015, kChoiceHeight),
-                                QStringLiteral("帽石底端外缘位于路基边坡延线上"));
-  option1_[2] = AddOptionButton(frame, QStringLiteral("Option1(2)"), Twips(4440, 1800, 3255, kChoiceHeight),
-                                QStringLiteral("帽石底端外缘不位于路基边坡延线上"));
+  option1_[1] =
+      AddOptionButton(frame, QStringLiteral("Option1(1)"), Twips(840, 1800, 3015, kChoiceHeight),
+                      QStringLiteral("帽石底端外缘位于路基边坡延线上"));
+  option1_[2] =
+      AddOptionButton(frame, QStringLiteral("Option1(2)"), Twips(4440, 1800, 3255, kChoiceHeight),
+                      QStringLiteral("帽石底端外缘不位于路基边坡延线上"));
   check_[1] = AddCheckBox(frame, QStringLiteral("Check1"), Twips(840, 2280, 2415, kChoiceHeight),
                           QStringLiteral("洞口与路线平行"));
   check_[2] = AddCheckBox(frame, QStringLiteral("Check2"), Twips(4440, 2280, 1935, kChoiceHeight),
@@ -174,13 +180,14 @@ void CulvertLengthWindow::BuildControls() {
   figure->setGeometry(Twips(840, 5760, 8790, 3480));
 
   const std::array<QWidget*, 37> tabOrder{
-      text_[1],    text_[2],    text_[3],    text_[4],    text_[5],    text_[6],   text_[7],
-      text_[8],    text_[9],    option1_[1], option1_[2], text_[10],   text_[11],  command_[1],
-      text_[12],   text_[13],   check_[1],   check_[2],   text_[14],   text_[15],  text_[16],
-      text_[17],   text_[18],   text_[19],   text_[20],   text_[21],   text_[22],  command_[2],
-      text_[23],   check_[3],   check_[4],   command_[3], text_[24],   text_[25],  command_[4],
+      text_[1],    text_[2],   text_[3],    text_[4],    text_[5],  text_[6],  text_[7],
+      text_[8],    text_[9],   option1_[1], option1_[2], text_[10], text_[11], command_[1],
+      text_[12],   text_[13],  check_[1],   check_[2],   text_[14], text_[15], text_[16],
+      text_[17],   text_[18],  text_[19],   text_[20],   text_[21], text_[22], command_[2],
+      text_[23],   check_[3],  check_[4],   command_[3], text_[24], text_[25], command_[4],
       command_[5], command_[6]};
-  for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  for (std::size_t i = 1; i < tabOrder.size(); ++i)
+    QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 void CulvertLengthWindow::ConnectHandlers() {
@@ -245,14 +252,16 @@ void CulvertLengthWindow::Check2_Click() {
 
 void CulvertLengthWindow::Check3_Click() {
   RunHandler(this, [&] {
-    gradientRelation_ = check_[3]->isChecked() ? GradientRelation::Consistent : GradientRelation::None;
+    gradientRelation_ =
+        check_[3]->isChecked() ? GradientRelation::Consistent : GradientRelation::None;
     check_[4]->setChecked(false);
   });
 }
 
 void CulvertLengthWindow::Check4_Click() {
   RunHandler(this, [&] {
-    gradientRelation_ = check_[4]->isChecked() ? GradientRelation::Opposite : GradientRelation::None;
+    gradientRelation_ =
+        check_[4]->isChecked() ? GradientRelation::Opposite : GradientRelation::None;
     check_[3]->setChecked(false);
   });
 }

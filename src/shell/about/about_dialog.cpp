@@ -26,7 +26,8 @@ const QString kContactPostcode = QStringLiteral("000000");
 
 const QString kSysInfoUnavailable = QStringLiteral("此时系统信息不可用");
 
-QLabel* AddBlackLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+QLabel* AddBlackLabel(QWidget* parent, const QString& name, const QRect& geometry,
+                      const QString& text) {
   QLabel* label = AddLabel(parent, name, geometry, text);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
@@ -36,7 +37,8 @@ QLabel* AddBlackLabel(QWidget* parent, const QString& name, const QRect& geometr
 
 // One stroke of the etched separator: a horizontal line from x1 to x2 (twips; the end point
 // itself is not drawn) at y, `thickness` pixels thick, in `colour`.
-void AddLine(QWidget* parent, const QString& name, int x1, int x2, int y, int thickness, const QColor& colour) {
+void AddLine(QWidget* parent, const QString& name, int x1, int x2, int y, int thickness,
+             const QColor& colour) {
   auto* line = new QWidget(parent);
   line->setObjectName(name);
   const int left = TwipsToPixels(x1);
@@ -52,8 +54,8 @@ void AddLine(QWidget* parent, const QString& name, int x1, int x2, int y, int th
 AboutDialog::AboutDialog(StepNavigator& navigator, QWidget* parent)
     : AboutDialog(navigator, MakeSystemAccess(), parent) {}
 
-AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator, std::unique_ptr<SystemAccess> system,
-                         QWidget* parent)
+AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator,
+                         std::unique_ptr<SystemAccess> system, QWidget* parent)
     : QDialog(parent), system_(std::move(system)) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("关于我的应用程序"));
@@ -61,7 +63,8 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator, std::unique_
   // A fixed dialog with a close button only, kept out of the task bar. Without an owner only a
   // tool window stays out of the task bar on Windows; it stays visible when the tool is in the
   // background (on macOS once WA_MacAlwaysShowToolWindow is set).
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
   setAttribute(Qt::WA_MacAlwaysShowToolWindow);
   setModal(false);
   setSizeGripEnabled(false);
@@ -89,7 +92,8 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator, std::unique_
   AddBlackLabel(this, QStringLiteral("lblDisclaimer(2)"), Twips(600, 3360, 1695, 225),
                 QStringLiteral("POST：") + kContactPostcode);
 
-  cmdOK_ = AddButton(this, QStringLiteral("cmdOK"), Twips(4125, 2625, 1500, 345), QStringLiteral("确定"));
+  cmdOK_ = AddButton(this, QStringLiteral("cmdOK"), Twips(4125, 2625, 1500, 345),
+                     QStringLiteral("确定"));
   cmdSysInfo_ = AddButton(this, QStringLiteral("cmdSysInfo"), Twips(4140, 3075, 1485, 345),
                           QStringLiteral("系统信息(&S)..."));
   // Enter presses 确定 (or the button that has the focus, as in any dialog); Esc closes.

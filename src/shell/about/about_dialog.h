@@ -23,7 +23,8 @@ class AboutDialog : public QDialog {
 public:
   // Uses the host's registry and program start.
   explicit AboutDialog(StepNavigator& navigator, QWidget* parent = nullptr);
-  AboutDialog(StepNavigator& navigator, std::unique_ptr<SystemAccess> system, QWidget* parent = nullptr);
+  AboutDialog(StepNavigator& navigator, std::unique_ptr<SystemAccess> system,
+              QWidget* parent = nullptr);
   ~AboutDialog() override;
 
   // Finds the system information program and starts it, or tells the user it is unavailable.

@@ -43,8 +43,8 @@ bool GetKeyValue(SystemAccess& system, RegistryRoot KeyRoot, const QString& KeyN
 
   // A count beyond the buffer would be the implementation's fault; never read past it.
   const auto count = static_cast<qsizetype>(std::min<std::size_t>(byteCount, buffer.size()));
-  KeyVal = RegistryValueText(type, QByteArrayView(reinterpret_cast<const char*>(buffer.data()), count),
-                             KeyVal);
+  KeyVal = RegistryValueText(
+      type, QByteArrayView(reinterpret_cast<const char*>(buffer.data()), count), KeyVal);
   system.CloseKey(key);
   return true;
 }

@@ -20,7 +20,8 @@ QString UnixSystemAccess::FindProgram() const {
   return {};
 }
 
-RegistryStatus UnixSystemAccess::OpenKey(RegistryRoot root, const QString& keyName, RegistryKey& key) {
+RegistryStatus UnixSystemAccess::OpenKey(RegistryRoot root, const QString& keyName,
+                                         RegistryKey& key) {
   // Registry key names are case-insensitive. The PATH is searched anew on each lookup, so a
   // program installed while the tool runs is found.
   if (root != RegistryRoot::LocalMachine || keyName.compare(kMsinfoKey, Qt::CaseInsensitive) != 0) {

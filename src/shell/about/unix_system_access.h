@@ -15,15 +15,19 @@ namespace velmora {
 // Well-known system information programs, in order of preference: those that describe the
 // machine first, then the system monitors.
 inline const QStringList kSystemInfoPrograms = {
-    QStringLiteral("hardinfo"),           QStringLiteral("hardinfo2"),
-    QStringLiteral("kinfocenter"),        QStringLiteral("gnome-system-monitor"),
-    QStringLiteral("mate-system-monitor"), QStringLiteral("xfce4-taskmanager"),
+    QStringLiteral("hardinfo"),
+    QStringLiteral("hardinfo2"),
+    QStringLiteral("kinfocenter"),
+    QStringLiteral("gnome-system-monitor"),
+    QStringLiteral("mate-system-monitor"),
+    QStringLiteral("xfce4-taskmanager"),
 };
 
 class UnixSystemAccess final : public SystemAccess {
 public:
   // Looks for `programs` in `searchPaths`, or in the PATH when that is empty.
-  explicit UnixSystemAccess(QStringList programs = kSystemInfoPrograms, QStringList searchPaths = {});
+  explicit UnixSystemAccess(QStringList programs = kSystemInfoPrograms,
+                            QStringList searchPaths = {});
 
   RegistryStatus OpenKey(RegistryRoot root, const QString& keyName, RegistryKey& key) override;
   RegistryStatus QueryValue(RegistryKey key, const QString& valueName, std::uint32_t& type,

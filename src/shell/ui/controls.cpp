@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/core/format_number_text.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/format_number_text.h"
+#include "numeric/parse_leading_number.h"
 #include "shell/ui/twips.h"
 
 namespace velmora {
@@ -46,13 +46,15 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, co
   return Place(new QLabel(text, parent), name, geometry);
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QString& text) {
   auto* button = Place(new QPushButton(text, parent), name, geometry);
   button->setAutoDefault(false);
   return button;
 }
 
-QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
+QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QString& text) {
   return Place(new QCheckBox(text, parent), name, geometry);
 }
 
@@ -85,7 +87,8 @@ double ReadNumber(const QLineEdit* field) {
   return ParseLeadingNumber(field->text().toStdString());
 }
 
-QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table, std::string_view name) {
+QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table,
+                          std::string_view name) {
   for (const InputField& field : table) {
     if (field.name != name) continue;
     if (auto* widget = window->findChild<QLineEdit*>(ToQString(field.control))) return widget;

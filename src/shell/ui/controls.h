@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/core/input_field.h"
+#include "numeric/input_field.h"
 
 class QCheckBox;
 class QLabel;
@@ -28,8 +28,10 @@ void ConfigureStepWindow(QWidget* window, const QString& name, const QString& ca
 QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
                         const QString& text, const QString& toolTip = {});
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
-QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
-QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QString& text);
+QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry,
+                       const QString& text);
 QRadioButton* AddOptionButton(QWidget* parent, const QString& name, const QRect& geometry,
                               const QString& text);
 
@@ -54,11 +56,14 @@ double ReadNumber(const QLineEdit* field);
 
 // The window's text field that a core's input table names for the record field `name`; a name
 // or control missing from the window is a programming error (std::logic_error).
-QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table, std::string_view name);
+QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table,
+                          std::string_view name);
 
 // The `read(name)` that a core's Read…Inputs asks: the number in the field the table names.
 inline auto FieldReader(const QWidget* window, std::span<const InputField> table) {
-  return [window, table](std::string_view name) { return ReadNumber(FindInputField(window, table, name)); };
+  return [window, table](std::string_view name) {
+    return ReadNumber(FindInputField(window, table, name));
+  };
 }
 
 // Replaces the field's whole text with FormatNumberText of the value.

@@ -11,7 +11,7 @@
 #include <new>
 #include <utility>
 
-#include "shell/core/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 
 class QWidget;
 

@@ -31,10 +31,12 @@ void FigureCanvas::paintEvent(QPaintEvent* /*event*/) {
   if (!logical.isEmpty() && width() >= 4 && height() >= 4) {
     // The figure's hints and scaling must not reach the focus frame, which is drawn in pixels.
     painter.save();
-    const double scale = std::min((width() - 4) / logical.width(), (height() - 4) / logical.height());
+    const double scale =
+        std::min((width() - 4) / logical.width(), (height() - 4) / logical.height());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate((width() - logical.width() * scale) / 2, (height() - logical.height() * scale) / 2);
+    painter.translate((width() - logical.width() * scale) / 2,
+                      (height() - logical.height() * scale) / 2);
     painter.scale(scale, scale);
     drawFigure(painter);
     painter.restore();
@@ -168,7 +170,8 @@ void DrawGround(QPainter& painter, double left, double right, double y) {
   painter.save();
   painter.setPen(QPen(QColor(120, 120, 120), 1));
   painter.drawLine(QPointF(left, y), QPointF(right, y));
-  for (double x = left + 6; x < right; x += 12) painter.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
+  for (double x = left + 6; x < right; x += 12)
+    painter.drawLine(QPointF(x, y), QPointF(x - 6, y + 6));
   painter.restore();
 }
 

@@ -50,7 +50,8 @@ void DrawBody(QPainter& painter, const QPolygonF& outline, Qt::BrushStyle hatch 
 
 // A dimension line from a to b with arrow heads at both ends and its symbol beside its middle,
 // `offset` logical units away on the upper (for a vertical line, the left) side.
-void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol, double offset = 14);
+void DrawDimension(QPainter& painter, QPointF a, QPointF b, const QString& symbol,
+                   double offset = 14);
 
 // A dimension's symbol at `at`, for a figure too crowded for DrawDimension's own placement (draw
 // the line with an empty symbol, then the symbol where there is room).
@@ -67,7 +68,8 @@ void DrawSymbol(QPainter& painter, QPointF at, const QString& symbol, double siz
 
 // A slope ratio ("1:m") written along the slope from a to b, `offset` units off it on its upper
 // side, so that it reads left to right whichever way the slope falls.
-void DrawSlopeMark(QPainter& painter, QPointF a, QPointF b, const QString& ratio, double offset = 13);
+void DrawSlopeMark(QPainter& painter, QPointF a, QPointF b, const QString& ratio,
+                   double offset = 13);
 
 // Natural ground from `left` to `right` at height y: a grey line with short ticks below it.
 void DrawGround(QPainter& painter, double left, double right, double y);

@@ -15,6 +15,7 @@ namespace velmora {
 inline const QString kAppTitle = QStringLiteral("velmora");
 
 // Shows `text` and returns when the user has pressed OK.
-void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::NoIcon);
+void ShowMessage(QWidget* parent, const QString& text,
+                 QMessageBox::Icon icon = QMessageBox::NoIcon);
 
 }  // namespace velmora

@@ -10,7 +10,8 @@ namespace velmora {
 constexpr int TwipsToPixels(int twips) { return (twips + 7) / 15; }
 
 constexpr QRect Twips(int left, int top, int width, int height) {
-  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+  return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+               TwipsToPixels(height));
 }
 
 constexpr QSize TwipsSize(int width, int height) {

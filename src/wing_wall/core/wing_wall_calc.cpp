@@ -1,14 +1,17 @@
 #include "wing_wall/core/wing_wall_calc.h"
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 
 namespace velmora {
 
 std::string_view WingWallMessage(MissingChoice missing) {
   switch (missing) {
-    case MissingChoice::EndWallType: return kEndWallTypeMessage;
-    case MissingChoice::PortalType: return kPortalTypeChoiceMessage;
-    case MissingChoice::None: break;
+    case MissingChoice::EndWallType:
+      return kEndWallTypeMessage;
+    case MissingChoice::PortalType:
+      return kPortalTypeChoiceMessage;
+    case MissingChoice::None:
+      break;
   }
   return {};
 }

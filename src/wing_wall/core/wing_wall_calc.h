@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/core/input_field.h"
+#include "numeric/input_field.h"
 
 namespace velmora {
 
@@ -42,7 +42,8 @@ struct WingWallResults {
 };
 
 inline constexpr std::string_view kEndWallTypeMessage = "请选择洞口翼墙类型，设计：Tavrel";
-inline constexpr std::string_view kPortalTypeChoiceMessage = "请选择洞口正做与斜做类型，设计：Tavrel";
+inline constexpr std::string_view kPortalTypeChoiceMessage =
+    "请选择洞口正做与斜做类型，设计：Tavrel";
 
 // The message for a missing choice, or an empty text when every choice is made.
 std::string_view WingWallMessage(MissingChoice missing);

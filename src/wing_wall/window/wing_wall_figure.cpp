@@ -31,10 +31,15 @@ void DrawEndView(QPainter& painter) {
   const double bottom = kFootY + kFoundationDepth;
 
   figure::DrawGround(painter, 20, 200, kFootY);
-  figure::DrawBody(painter, QPolygonF({{face - e, kFootY}, {face + c + batter + e, kFootY},
-                                       {face + c + batter + e, bottom}, {face - e, bottom}}),
+  figure::DrawBody(painter,
+                   QPolygonF({{face - e, kFootY},
+                              {face + c + batter + e, kFootY},
+                              {face + c + batter + e, bottom},
+                              {face - e, bottom}}),
                    Qt::DiagCrossPattern);
-  figure::DrawBody(painter, QPolygonF({{face, top}, {face + c, top}, {face + c + batter, kFootY}, {face, kFootY}}));
+  figure::DrawBody(
+      painter,
+      QPolygonF({{face, top}, {face + c, top}, {face + c + batter, kFootY}, {face, kFootY}}));
 
   // c over the top, H and d chained on the left.
   figure::DrawExtension(painter, {face, top - 4}, {face, top - 26});
@@ -67,8 +72,10 @@ void DrawLongitudinalSection(QPainter& painter) {
   figure::DrawCaption(painter, {root - 20, 66}, QStringLiteral("端墙"), 16);
 
   figure::DrawGround(painter, tip + e, 540, kFootY);
-  figure::DrawBody(painter, QPolygonF({{root - e, kFootY}, {tip + e, kFootY}, {tip + e, bottom}, {root - e, bottom}}),
-                   Qt::DiagCrossPattern);
+  figure::DrawBody(
+      painter,
+      QPolygonF({{root - e, kFootY}, {tip + e, kFootY}, {tip + e, bottom}, {root - e, bottom}}),
+      Qt::DiagCrossPattern);
   figure::DrawBody(painter, QPolygonF({{root, top}, {tip, lowTop}, {tip, kFootY}, {root, kFootY}}));
 
   figure::DrawSlopeMark(painter, {root, top}, {tip, lowTop}, QStringLiteral("1:m0"));
@@ -141,11 +148,14 @@ void DrawPlan(QPainter& painter) {
 
     // e and a chained across the tip of the wall.
     const double reach = 24;
-    figure::DrawExtension(painter, tip - back * e + dir * (e + 4), tip - back * e + dir * (reach + 6));
+    figure::DrawExtension(painter, tip - back * e + dir * (e + 4),
+                          tip - back * e + dir * (reach + 6));
     figure::DrawExtension(painter, tip + dir * 4, tip + dir * (reach + 6));
     figure::DrawExtension(painter, tipBack + dir * 4, tipBack + dir * (reach + 6));
-    figure::DrawDimension(painter, tip - back * e + dir * reach, tip + dir * reach, QStringLiteral("e"), -12);
-    figure::DrawDimension(painter, tip + dir * reach, tipBack + dir * reach, QStringLiteral("a"), -12);
+    figure::DrawDimension(painter, tip - back * e + dir * reach, tip + dir * reach,
+                          QStringLiteral("e"), -12);
+    figure::DrawDimension(painter, tip + dir * reach, tipBack + dir * reach, QStringLiteral("a"),
+                          -12);
 
     // β between the culvert axis direction and the wall face.
     const double radius = 70;
@@ -155,11 +165,14 @@ void DrawPlan(QPainter& painter) {
     painter.drawArc(QRectF(root.x() - radius, root.y() - radius, 2 * radius, 2 * radius), -90 * 16,
                     static_cast<int>(betaDegrees * 16));
     painter.restore();
-    figure::DrawSymbol(painter, root + QPointF(std::sin(beta / 2), std::cos(beta / 2)) * (radius + 14),
+    figure::DrawSymbol(painter,
+                       root + QPointF(std::sin(beta / 2), std::cos(beta / 2)) * (radius + 14),
                        QStringLiteral("β"), 18);
   }
-  figure::DrawBody(painter, QPolygonF({{axisX - mouth - 40, endWallTop}, {axisX + mouth + 40, endWallTop},
-                                       {axisX + mouth + 40, endWallBottom}, {axisX - mouth - 40, endWallBottom}}));
+  figure::DrawBody(painter, QPolygonF({{axisX - mouth - 40, endWallTop},
+                                       {axisX + mouth + 40, endWallTop},
+                                       {axisX + mouth + 40, endWallBottom},
+                                       {axisX - mouth - 40, endWallBottom}}));
 
   figure::DrawCaption(painter, {axisX, kCaptionY}, QStringLiteral("平面"));
 }

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "cone_slope/core/cone_slope_calc.h"
-#include "shell/core/arithmetic_fault.h"
-#include "shell/core/format_number_text.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/format_number_text.h"
 
 namespace velmora {
 namespace {
@@ -29,12 +29,13 @@ TEST_P(PerimeterFactorTable, Value) { EXPECT_EQ(PerimeterFactor(GetParam().lambd
 INSTANTIATE_TEST_SUITE_P(
     Table, PerimeterFactorTable,
     ::testing::Values(
-        FactorCase{"zero", 0, 1}, FactorCase{"entry_0_2", 0.2, 1.01}, FactorCase{"entry_0_3", 0.3, 1.0226},
-        FactorCase{"one", 1, 1.2732},
+        FactorCase{"zero", 0, 1}, FactorCase{"entry_0_2", 0.2, 1.01},
+        FactorCase{"entry_0_3", 0.3, 1.0226}, FactorCase{"one", 1, 1.2732},
         // Between two entries: K_i + (K_i+1 − K_i)·(λ − λ_i)/0.1, the divisor the constant 0.1.
         FactorCase{"between_0_and_0_1", 0.05, 1 + (1.0025 - 1) * (0.05 - 0) / 0.1},
         FactorCase{"between_0_9_and_1", 0.95, 1.2162 + (1.2732 - 1.2162) * (0.95 - 0.9) / 0.1},
-        FactorCase{"default_two_stage", 5.0 / 27, 1.0025 + (1.01 - 1.0025) * (5.0 / 27 - 0.1) / 0.1},
+        FactorCase{"default_two_stage", 5.0 / 27,
+                   1.0025 + (1.01 - 1.0025) * (5.0 / 27 - 0.1) / 0.1},
         // An ellipse's perimeter does not depend on which semi-axis is the longer.
         FactorCase{"negative_mirrors", -0.2, 1.01},
         FactorCase{"negative_interpolated", -0.05, 1 + (1.0025 - 1) * (0.05 - 0) / 0.1},
@@ -84,7 +85,8 @@ TEST(ConeSlopeCalc, DefaultsAsTheWindowShowsThem) {
   const double K = PerimeterFactor((a - b) / (a + b));
   EXPECT_GT(K, 1.0025);
   EXPECT_LT(K, 1.01);
-  EXPECT_EQ(twoStage.foundationVolume, K * kPi * 0.6 * 0.4 * ((1.75 + 1.25) * He + 2 * 0.2 - 0.6) / 4);
+  EXPECT_EQ(twoStage.foundationVolume,
+            K * kPi * 0.6 * 0.4 * ((1.75 + 1.25) * He + 2 * 0.2 - 0.6) / 4);
   EXPECT_EQ(FormatNumberText(twoStage.fillVolume), " 39.8132690997768");
 }
 
@@ -155,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   K::DivisionByZero},
         // Semi-axes of opposite sign: |λ| > 1, and k_p·k_q < 0 under the root.
-        FaultCase{"opposite_slope_signs", [](ConeSlopeInputs& in) { in.m = -1.5; }, K::InvalidArgument},
+        FaultCase{"opposite_slope_signs", [](ConeSlopeInputs& in) { in.m = -1.5; },
+                  K::InvalidArgument},
         FaultCase{"opposite_lower_stage_signs",
                   [](ConeSlopeInputs& in) {
                     in.hasGradeChange = true;
@@ -163,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                     in.H1 = 0;  // b = n·H: the toe stays positive, the lower cone's root does not
                   },
                   K::InvalidArgument},
-        FaultCase{"skew_beyond_90_opposite_semi_axes", [](ConeSlopeInputs& in) { in.skewAngle = 120; },
-                  K::InvalidArgument}),
+        FaultCase{"skew_beyond_90_opposite_semi_axes",
+                  [](ConeSlopeInputs& in) { in.skewAngle = 120; }, K::InvalidArgument}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -62,14 +62,19 @@ protected:
     window_ = static_cast<ConeSlopeWindow*>(navigator_.Present(Step::ConeSlope));
   }
 
-  QLineEdit* Field(const char* name) const { return Find<QLineEdit>(window_, QString::fromLatin1(name)); }
+  QLineEdit* Field(const char* name) const {
+    return Find<QLineEdit>(window_, QString::fromLatin1(name));
+  }
   bool Shown(const char* name) const {
     return Find<QWidget>(window_, QString::fromLatin1(name))->isVisibleTo(window_);
   }
-  void Click(const char* name) const { Find<QPushButton>(window_, QString::fromLatin1(name))->click(); }
+  void Click(const char* name) const {
+    Find<QPushButton>(window_, QString::fromLatin1(name))->click();
+  }
   void Calculate() const { Click("Command1"); }
   QStringList Results() const {
-    return {Field("Text8")->text(), Field("Text9")->text(), Field("Text10")->text(), Field("Text11")->text()};
+    return {Field("Text8")->text(), Field("Text9")->text(), Field("Text10")->text(),
+            Field("Text11")->text()};
   }
 
   StepNavigator navigator_;
@@ -89,35 +94,54 @@ TEST_F(ConeSlopeWindowTest, WindowHasItsNameCaptionSizeFrameAndOwnIcon) {
   StepNavigator other(StepNavigator::Factories{});
   WingWallWindow wingWall(other);
   for (int size : {16, 32}) {
-    EXPECT_NE(window_->windowIcon().pixmap(size).toImage(), wingWall.windowIcon().pixmap(size).toImage()) << size;
+    EXPECT_NE(window_->windowIcon().pixmap(size).toImage(),
+              wingWall.windowIcon().pixmap(size).toImage())
+        << size;
   }
 }
 
 TEST_F(ConeSlopeWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
   const testing::Place exact[] = {
-      {"Text1", "1.5", 600, 240, 615, 270},     {"Text2", "1", 1680, 240, 615, 270},
-      {"Text3", "0.4", 2760, 240, 615, 270},    {"Text4", "3", 3840, 240, 615, 270},
-      {"Text5", "0.2", 4920, 240, 735, 270},    {"Text6", "0.6", 6120, 240, 615, 270},
-      {"Text7", "0.4", 7080, 240, 615, 270},    {"Text12", "1.75", 600, 600, 615, 270},
-      {"Text13", "1.25", 1680, 600, 615, 270},  {"Text15", "0", 2760, 600, 615, 270},
-      {"Text14", "2", 3840, 600, 615, 270},     {"Text8", "0", 2760, 1320, 855, 270},
-      {"Text9", "0", 2760, 1680, 855, 270},     {"Text10", "0", 2760, 2040, 855, 270},
-      {"Text11", "0", 2760, 2400, 855, 270},    {"Command6", "有变坡点", 5160, 600, 1215, 345},
-      {"Command7", "无变坡点", 6480, 600, 1095, 375}, {"Command1", "计算", 1080, 3120, 975, 375},
-      {"Command2", "帮助", 2400, 3120, 975, 375}, {"Command3", "上一步", 3840, 3120, 975, 375},
-      {"Command4", "下一步", 5160, 3120, 975, 375}, {"Command5", "退出", 6480, 3120, 1095, 375},
+      {"Text1", "1.5", 600, 240, 615, 270},
+      {"Text2", "1", 1680, 240, 615, 270},
+      {"Text3", "0.4", 2760, 240, 615, 270},
+      {"Text4", "3", 3840, 240, 615, 270},
+      {"Text5", "0.2", 4920, 240, 735, 270},
+      {"Text6", "0.6", 6120, 240, 615, 270},
+      {"Text7", "0.4", 7080, 240, 615, 270},
+      {"Text12", "1.75", 600, 600, 615, 270},
+      {"Text13", "1.25", 1680, 600, 615, 270},
+      {"Text15", "0", 2760, 600, 615, 270},
+      {"Text14", "2", 3840, 600, 615, 270},
+      {"Text8", "0", 2760, 1320, 855, 270},
+      {"Text9", "0", 2760, 1680, 855, 270},
+      {"Text10", "0", 2760, 2040, 855, 270},
+      {"Text11", "0", 2760, 2400, 855, 270},
+      {"Command6", "有变坡点", 5160, 600, 1215, 345},
+      {"Command7", "无变坡点", 6480, 600, 1095, 375},
+      {"Command1", "计算", 1080, 3120, 975, 375},
+      {"Command2", "帮助", 2400, 3120, 975, 375},
+      {"Command3", "上一步", 3840, 3120, 975, 375},
+      {"Command4", "下一步", 5160, 3120, 975, 375},
+      {"Command5", "退出", 6480, 3120, 1095, 375},
       {"OLE1", "", 120, 3720, 8295, 4815},
   };
   testing::ExpectExactPlaces(window_, exact);
 
   // A label may grow to fit its caption, keeping its left edge and its row.
   const testing::Place labels[] = {
-      {"Label1(0)", "m=", 360, 240, 255, 255},    {"Label1(1)", "n=", 1320, 240, 255, 255},
-      {"Label1(2)", "t=", 2400, 240, 255, 255},   {"Label1(3)", "H=", 3480, 240, 255, 255},
-      {"Label1(4)", "e=", 4680, 240, 255, 255},   {"Label1(5)", "b0=", 5760, 240, 255, 255},
-      {"Label1(6)", "d=", 6840, 240, 255, 255},   {"Label1(7)", "m1=", 240, 600, 255, 255},
-      {"Label1(8)", "n1=", 1320, 600, 255, 255},  {"Label1(9)", "H1=", 3480, 600, 255, 255},
-      {"Label1(10)", "交角", 2400, 600, 375, 255}, {"Label2(0)", "锥坡填土体积", 1200, 1320, 1215, 255},
+      {"Label1(0)", "m=", 360, 240, 255, 255},
+      {"Label1(1)", "n=", 1320, 240, 255, 255},
+      {"Label1(2)", "t=", 2400, 240, 255, 255},
+      {"Label1(3)", "H=", 3480, 240, 255, 255},
+      {"Label1(4)", "e=", 4680, 240, 255, 255},
+      {"Label1(5)", "b0=", 5760, 240, 255, 255},
+      {"Label1(6)", "d=", 6840, 240, 255, 255},
+      {"Label1(7)", "m1=", 240, 600, 255, 255},
+      {"Label1(8)", "n1=", 1320, 600, 255, 255},
+      {"Label1(9)", "H1=", 3480, 600, 255, 255},
+      {"Label1(10)", "交角", 2400, 600, 375, 255},
+      {"Label2(0)", "锥坡填土体积", 1200, 1320, 1215, 255},
       {"Label2(1)", "锥坡片石护坡体积", 1080, 1680, 1575, 255},
       {"Label2(2)", "锥坡基础体积", 1200, 2040, 1215, 255},
       {"Label2(3)", "锥坡表面积", 1320, 2400, 1215, 255},
@@ -136,7 +160,8 @@ TEST_F(ConeSlopeWindowTest, TabMovesThroughTheControlsInTheirOrder) {
 TEST_F(ConeSlopeWindowTest, OpensOnASingleSlopeWithTheLowerStageFieldsHidden) {
   EXPECT_FALSE(window_->hasGradeChange());
   for (const char* field : {"Text12", "Text13", "Text14"}) EXPECT_FALSE(Shown(field)) << field;
-  for (const char* label : {"Label1(7)", "Label1(8)", "Label1(9)"}) EXPECT_TRUE(Shown(label)) << label;
+  for (const char* label : {"Label1(7)", "Label1(8)", "Label1(9)"})
+    EXPECT_TRUE(Shown(label)) << label;
   for (const char* other : {"Text1", "Text7", "Text15", "Text8", "Command6", "Command7"}) {
     EXPECT_TRUE(Shown(other)) << other;
   }
@@ -163,8 +188,8 @@ TEST_F(ConeSlopeWindowTest, CalculateWithTheDefaultsWritesTheSingleSlopeResults)
   Field("Text11")->setText(QStringLiteral("abc"));
   Calculate();
 
-  EXPECT_EQ(Results(),
-            (QStringList{NumberText(fill), NumberText(pitching), NumberText(foundation), NumberText(surface)}));
+  EXPECT_EQ(Results(), (QStringList{NumberText(fill), NumberText(pitching), NumberText(foundation),
+                                    NumberText(surface)}));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 

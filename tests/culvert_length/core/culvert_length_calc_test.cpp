@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "culvert_length/core/culvert_length_calc.h"
-#include "shell/core/arithmetic_fault.h"
-#include "shell/core/format_number_text.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/format_number_text.h"
+#include "numeric/parse_leading_number.h"
 
 namespace velmora {
 namespace {
 
 // The inputs of a freshly opened window: every field at its default text.
-CulvertLengthInputs Defaults(PortalAlignment portal = PortalAlignment::None, bool onSlopeLine = true) {
+CulvertLengthInputs Defaults(PortalAlignment portal = PortalAlignment::None,
+                             bool onSlopeLine = true) {
   CulvertLengthInputs in = ReadCulvertLengthInputs(
       [](std::string_view name) {
         for (const InputField& field : kCulvertLengthFields) {
@@ -35,8 +36,9 @@ CulvertLengthInputs Defaults(PortalAlignment portal = PortalAlignment::None, boo
 CulvertLengthResults Lengths(const CulvertLengthInputs& in) {
   const auto outcome = CulvertLengthCalc(in);
   EXPECT_TRUE(std::holds_alternative<CulvertLengthResults>(outcome));
-  return std::holds_alternative<CulvertLengthResults>(outcome) ? std::get<CulvertLengthResults>(outcome)
-                                                                : CulvertLengthResults{};
+  return std::holds_alternative<CulvertLengthResults>(outcome)
+             ? std::get<CulvertLengthResults>(outcome)
+             : CulvertLengthResults{};
 }
 
 double Theta(double degrees) { return (degrees * 3.14159265) / 180; }
@@ -75,7 +77,8 @@ TEST(CulvertLengthCalc, ParallelPortalsDependOnCosineOnlyWithoutRoadGrade) {
   EXPECT_EQ(a.LX, b.LX);
 
   const double c = std::cos(Theta(30));
-  EXPECT_EQ(a.LS, (4.25 + 1.5 * (2.5 - 1.5)) / ((c + 1.5 * 0.05) + (std::sin(Theta(30)) * 0) * 1.5));
+  EXPECT_EQ(a.LS,
+            (4.25 + 1.5 * (2.5 - 1.5)) / ((c + 1.5 * 0.05) + (std::sin(Theta(30)) * 0) * 1.5));
 
   plus.roadGrade = 0.02;  // adds to DS, subtracts from DX
   const CulvertLengthResults graded = Lengths(plus);
@@ -191,8 +194,18 @@ TEST_P(CulvertLengthReadOrder, ReadsOnlyWhatTheCaseUses) {
         return name == "skewAngle" ? row.skewAngle : 1.0;
       },
       row.portal, row.onSlopeLine);
-  std::vector<std::string> expected{"BS", "BX", "mUpper", "mLower", "HS", "hs", "hx", "i0", "skewAngle",
-                                    "roadGrade", "upperTierHeight", "bermWidthUpstream",
+  std::vector<std::string> expected{"BS",
+                                    "BX",
+                                    "mUpper",
+                                    "mLower",
+                                    "HS",
+                                    "hs",
+                                    "hx",
+                                    "i0",
+                                    "skewAngle",
+                                    "roadGrade",
+                                    "upperTierHeight",
+                                    "bermWidthUpstream",
                                     "bermWidthDownstream"};
   expected.insert(expected.end(), row.extraFields.begin(), row.extraFields.end());
   EXPECT_EQ(asked, expected);
@@ -200,14 +213,14 @@ TEST_P(CulvertLengthReadOrder, ReadsOnlyWhatTheCaseUses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CulvertLengthReadOrder,
-    ::testing::Values(
-        ReadCase{"A_on_line", 0, PortalAlignment::Skewed, true, {}},
-        ReadCase{"A_off_line", 0, PortalAlignment::None, false, {"t", "a"}},
-        ReadCase{"B_on_line", 30, PortalAlignment::Parallel, true, {}},
-        ReadCase{"B_off_line", 30, PortalAlignment::Parallel, false, {"t", "a"}},
-        ReadCase{"C_on_line", 30, PortalAlignment::Skewed, true, {"HX", "b"}},
-        ReadCase{"C_off_line", 30, PortalAlignment::Skewed, false, {"HX", "b", "t", "a"}},
-        ReadCase{"D_off_line", 30, PortalAlignment::None, false, {}}),
+    ::testing::Values(ReadCase{"A_on_line", 0, PortalAlignment::Skewed, true, {}},
+                      ReadCase{"A_off_line", 0, PortalAlignment::None, false, {"t", "a"}},
+                      ReadCase{"B_on_line", 30, PortalAlignment::Parallel, true, {}},
+                      ReadCase{"B_off_line", 30, PortalAlignment::Parallel, false, {"t", "a"}},
+                      ReadCase{"C_on_line", 30, PortalAlignment::Skewed, true, {"HX", "b"}},
+                      ReadCase{
+                          "C_off_line", 30, PortalAlignment::Skewed, false, {"HX", "b", "t", "a"}},
+                      ReadCase{"D_off_line", 30, PortalAlignment::None, false, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

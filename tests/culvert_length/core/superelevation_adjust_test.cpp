@@ -3,7 +3,7 @@
 #include <string>
 
 #include "culvert_length/core/superelevation_adjust.h"
-#include "shell/core/format_number_text.h"
+#include "numeric/format_number_text.h"
 
 namespace velmora {
 namespace {
@@ -30,14 +30,43 @@ TEST_P(SuperelevationAdjustTable, WritesTheCrossSection) {
 using R = GradientRelation;
 INSTANTIATE_TEST_SUITE_P(
     Relations, SuperelevationAdjustTable,
-    ::testing::Values(
-        AdjustCase{"defaults_consistent", {4.25, 4.25, 0, 0.02, 2.5, R::Consistent}, " 4.25", " 4.25", " 2.67", " 2.5"},
-        AdjustCase{"widened_consistent", {4.25, 4.25, 0.5, 0.02, 2.5, R::Consistent}, " 4.25", " 4.75", " 2.67", " 2.49"},
-        AdjustCase{"widened_opposite", {4.25, 4.25, 0.5, 0.02, 2.5, R::Opposite}, " 4.75", " 4.25", " 2.49", " 2.67"},
-        // A side widened before is reset to the smaller half-width plus the widening.
-        AdjustCase{"rewidened", {4.25, 5, 0.5, 0.02, 2.5, R::Consistent}, " 4.25", " 4.75", " 2.67", " 2.49"},
-        AdjustCase{"smaller_upstream_taken", {5, 4.25, 0.5, 0.02, 2.5, R::Opposite}, " 4.75", " 4.25", " 2.49", " 2.67"},
-        AdjustCase{"negative_slope_computes", {4.25, 4.25, 0, -0.02, 2.5, R::Consistent}, " 4.25", " 4.25", " 2.33", " 2.5"}),
+    ::testing::Values(AdjustCase{"defaults_consistent",
+                                 {4.25, 4.25, 0, 0.02, 2.5, R::Consistent},
+                                 " 4.25",
+                                 " 4.25",
+                                 " 2.67",
+                                 " 2.5"},
+                      AdjustCase{"widened_consistent",
+                                 {4.25, 4.25, 0.5, 0.02, 2.5, R::Consistent},
+                                 " 4.25",
+                                 " 4.75",
+                                 " 2.67",
+                                 " 2.49"},
+                      AdjustCase{"widened_opposite",
+                                 {4.25, 4.25, 0.5, 0.02, 2.5, R::Opposite},
+                                 " 4.75",
+                                 " 4.25",
+                                 " 2.49",
+                                 " 2.67"},
+                      // A side widened before is reset to the smaller half-width plus the widening.
+                      AdjustCase{"rewidened",
+                                 {4.25, 5, 0.5, 0.02, 2.5, R::Consistent},
+                                 " 4.25",
+                                 " 4.75",
+                                 " 2.67",
+                                 " 2.49"},
+                      AdjustCase{"smaller_upstream_taken",
+                                 {5, 4.25, 0.5, 0.02, 2.5, R::Opposite},
+                                 " 4.75",
+                                 " 4.25",
+                                 " 2.49",
+                                 " 2.67"},
+                      AdjustCase{"negative_slope_computes",
+                                 {4.25, 4.25, 0, -0.02, 2.5, R::Consistent},
+                                 " 4.25",
+                                 " 4.25",
+                                 " 2.33",
+                                 " 2.5"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SuperelevationAdjust, NoRelationGivesTheMessage) {

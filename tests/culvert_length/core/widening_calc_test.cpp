@@ -3,7 +3,7 @@
 #include <string>
 
 #include "culvert_length/core/widening_calc.h"
-#include "shell/core/format_number_text.h"
+#include "numeric/format_number_text.h"
 
 namespace velmora {
 namespace {
@@ -32,11 +32,14 @@ TEST_P(WideningCalcTable, InterpolatesOrRefuses) {
 INSTANTIATE_TEST_SUITE_P(
     Stations, WideningCalcTable,
     ::testing::Values(
-        WideningCase{"defaults", {15038.889, 14950.88, 15000, 1.5}, true,
+        WideningCase{"defaults",
+                     {15038.889, 14950.88, 15000, 1.5},
+                     true,
                      (1.5 * (15000 - 15038.889)) / (14950.88 - 15038.889)},
         WideningCase{"rising_stations", {100, 110, 105, 2}, true, 1},
         WideningCase{"falling_stations", {110, 100, 105, 2}, true, 1},
-        WideningCase{"near_full_widening", {100, 110, 109.99, 2}, true, (2 * (109.99 - 100)) / (110 - 100)},
+        WideningCase{
+            "near_full_widening", {100, 110, 109.99, 2}, true, (2 * (109.99 - 100)) / (110 - 100)},
         WideningCase{"at_full_station", {15038.889, 14950.88, 14950.88, 1.5}, false, 0},
         WideningCase{"at_zero_station", {15038.889, 14950.88, 15038.889, 1.5}, false, 0},
         WideningCase{"outside", {15038.889, 14950.88, 16000, 1.5}, false, 0},
@@ -44,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WideningCalc, DefaultWideningIsJustUnderHalfTheFullWidth) {
-  const double width = std::get<WideningResults>(WideningCalc({15038.889, 14950.88, 15000, 1.5})).wideningWidth;
+  const double width =
+      std::get<WideningResults>(WideningCalc({15038.889, 14950.88, 15000, 1.5})).wideningWidth;
   EXPECT_LT(width, 0.75);
   EXPECT_GT(width, 0.6);
   EXPECT_EQ(FormatNumberText(width), " 0.662812894135814");

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "culvert_length/window/culvert_length_window.h"
-#include "shell/core/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
@@ -41,7 +41,8 @@ const QString kPortalTypeText = QStringLiteral("请选择洞口类型，设计�
 const QString kStationText = QStringLiteral("请正确输入涵洞桩号，设计：Tavrel");
 const QString kRelationText = QStringLiteral("请选择涵底纵坡与超高的关系，设计：Tavrel");
 const QString kHint = QStringLiteral(
-    "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的高差值");
+    "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的"
+    "高差值");
 
 // Angles as the calculators turn them into radians: the eight-decimal π.
 double Theta(double degrees) { return (degrees * 3.14159265) / 180; }
@@ -63,7 +64,8 @@ protected:
     // where the navigation buttons lead.
     auto standIn = [](StepNavigator&) -> QWidget* { return new QWidget; };
     navigator_ = std::make_unique<StepNavigator>(StepNavigator::Factories{
-        [](StepNavigator& n) -> QWidget* { return new CulvertLengthWindow(n); }, standIn, standIn, standIn});
+        [](StepNavigator& n) -> QWidget* { return new CulvertLengthWindow(n); }, standIn, standIn,
+        standIn});
     navigator_->Start();
     window_ = qobject_cast<CulvertLengthWindow*>(navigator_->Window(Step::CulvertLength));
     ASSERT_NE(window_, nullptr);
@@ -76,9 +78,15 @@ protected:
   }
 
   QLineEdit* Text(int n) const { return Find<QLineEdit>(window_, QStringLiteral("Text%1").arg(n)); }
-  QCheckBox* Check(int n) const { return Find<QCheckBox>(window_, QStringLiteral("Check%1").arg(n)); }
-  QRadioButton* Option1(int n) const { return Find<QRadioButton>(window_, QStringLiteral("Option1(%1)").arg(n)); }
-  QPushButton* Command(int n) const { return Find<QPushButton>(window_, QStringLiteral("Command%1").arg(n)); }
+  QCheckBox* Check(int n) const {
+    return Find<QCheckBox>(window_, QStringLiteral("Check%1").arg(n));
+  }
+  QRadioButton* Option1(int n) const {
+    return Find<QRadioButton>(window_, QStringLiteral("Option1(%1)").arg(n));
+  }
+  QPushButton* Command(int n) const {
+    return Find<QPushButton>(window_, QStringLiteral("Command%1").arg(n));
+  }
   QString TextOf(int n) const { return Text(n)->text(); }
 
   // Makes the window the active one again, as the window system does when a box over it closes
@@ -211,21 +219,24 @@ TEST_F(CulvertLengthWindowTest, RewrittenFieldsAndResultsAreSetOffByTheirBackgro
   EXPECT_NE(result, rewritten);
   for (int n = 1; n <= 25; ++n) {
     const QColor expected = (n == 1 || n == 2 || n == 5 || n == 14 || n == 22) ? rewritten
-                            : (n == 10 || n == 11)                              ? result
-                                                                                : plain;
+                            : (n == 10 || n == 11)                             ? result
+                                                                               : plain;
     EXPECT_EQ(Text(n)->palette().color(QPalette::Base), expected) << "Text" << n;
   }
 }
 
 TEST_F(CulvertLengthWindowTest, FrameTabStripFigureAndButtonsStandAtTheirPlaces) {
   EXPECT_EQ(window_->size(), TwipsSize(10305, 9420));
-  EXPECT_EQ(Find<QGroupBox>(window_, QStringLiteral("Frame1"))->geometry(), Twips(960, 600, 8655, 4935));
-  EXPECT_EQ(Find<QGroupBox>(window_, QStringLiteral("Frame1"))->title(), QStringLiteral("输入数据"));
+  EXPECT_EQ(Find<QGroupBox>(window_, QStringLiteral("Frame1"))->geometry(),
+            Twips(960, 600, 8655, 4935));
+  EXPECT_EQ(Find<QGroupBox>(window_, QStringLiteral("Frame1"))->title(),
+            QStringLiteral("输入数据"));
   const auto* tabs = Find<QTabWidget>(window_, QStringLiteral("tab1"));
   EXPECT_EQ(tabs->geometry(), Twips(720, 120, 9015, 5535));
   ASSERT_EQ(tabs->count(), 1);
   EXPECT_EQ(tabs->tabText(0), QStringLiteral("涵长计算"));
-  EXPECT_EQ(Find<QWidget>(window_, QStringLiteral("OLE1"))->geometry(), Twips(840, 5760, 8790, 3480));
+  EXPECT_EQ(Find<QWidget>(window_, QStringLiteral("OLE1"))->geometry(),
+            Twips(840, 5760, 8790, 3480));
 
   const testing::Place buttons[] = {
       {"Command2", "计算", 8040, 120, 615, 375},
@@ -246,11 +257,11 @@ TEST_F(CulvertLengthWindowTest, FrameTabStripFigureAndButtonsStandAtTheirPlaces)
 
 TEST_F(CulvertLengthWindowTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
   const QStringList expected = {
-      "Text1",  "Text2",    "Text3",    "Text4",    "Text5",    "Text6",    "Text7",    "Text8",
-      "Text9",  "Option1(1)", "Option1(2)", "Text10", "Text11", "Command1", "Text12", "Text13",
-      "Check1", "Check2",   "Text14",   "Text15",   "Text16",   "Text17",   "Text18",   "Text19",
-      "Text20", "Text21",   "Text22",   "Command2", "Text23",   "Check3",   "Check4",   "Command3",
-      "Text24", "Text25",   "Command4", "Command5", "Command6"};
+      "Text1",  "Text2",      "Text3",      "Text4",    "Text5",   "Text6",    "Text7",  "Text8",
+      "Text9",  "Option1(1)", "Option1(2)", "Text10",   "Text11",  "Command1", "Text12", "Text13",
+      "Check1", "Check2",     "Text14",     "Text15",   "Text16",  "Text17",   "Text18", "Text19",
+      "Text20", "Text21",     "Text22",     "Command2", "Text23",  "Check3",   "Check4", "Command3",
+      "Text24", "Text25",     "Command4",   "Command5", "Command6"};
   // Every control that takes the focus by Tab, in the window's focus chain from Text1 round.
   QStringList chain;
   QWidget* widget = Text(1);
@@ -260,7 +271,8 @@ TEST_F(CulvertLengthWindowTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
     }
     widget = widget->nextInFocusChain();
   } while (widget != Text(1) && chain.size() < 100);
-  EXPECT_EQ(chain.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+  EXPECT_EQ(chain.join(QLatin1Char(' ')).toStdString(),
+            expected.join(QLatin1Char(' ')).toStdString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -268,7 +280,7 @@ TEST_F(CulvertLengthWindowTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
 
 struct PairCase {
   const char* name;
-  int first;               // Check1 or Check3
+  int first;                // Check1 or Check3
   std::vector<int> clicks;  // the check boxes clicked, in order
   bool firstChecked;
   bool secondChecked;
@@ -277,7 +289,8 @@ struct PairCase {
 
 void PrintTo(const PairCase& row, std::ostream* out) { *out << row.name; }
 
-class PairRuleTest : public CulvertLengthWindowTest, public ::testing::WithParamInterface<PairCase> {};
+class PairRuleTest : public CulvertLengthWindowTest,
+                     public ::testing::WithParamInterface<PairCase> {};
 
 TEST_P(PairRuleTest, ClickSetsTheValueAndClearsThePartnerWithoutRunningItsHandler) {
   const PairCase& c = GetParam();
@@ -312,7 +325,8 @@ struct SkewTextCase {
 
 void PrintTo(const SkewTextCase& row, std::ostream* out) { *out << row.name; }
 
-class SkewTextTest : public CulvertLengthWindowTest, public ::testing::WithParamInterface<SkewTextCase> {};
+class SkewTextTest : public CulvertLengthWindowTest,
+                     public ::testing::WithParamInterface<SkewTextCase> {};
 
 // The portal type boxes follow the angle's text, not its number.
 TEST_P(SkewTextTest, PortalTypeBoxesAreEnabledUnlessTheTextIsEmptyOrExactlyZero) {
@@ -327,7 +341,8 @@ TEST_P(SkewTextTest, PortalTypeBoxesAreEnabledUnlessTheTextIsEmptyOrExactlyZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SkewTextTest,
-                         ::testing::Values(SkewTextCase{"Empty", "", false}, SkewTextCase{"Zero", "0", false},
+                         ::testing::Values(SkewTextCase{"Empty", "", false},
+                                           SkewTextCase{"Zero", "0", false},
                                            SkewTextCase{"ZeroPointZero", "0.0", true},
                                            SkewTextCase{"BlankZero", " 0", true},
                                            SkewTextCase{"Thirty", "30", true},
@@ -385,7 +400,8 @@ struct LengthCase {
 
 void PrintTo(const LengthCase& row, std::ostream* out) { *out << row.name; }
 
-class LengthTest : public CulvertLengthWindowTest, public ::testing::WithParamInterface<LengthCase> {};
+class LengthTest : public CulvertLengthWindowTest,
+                   public ::testing::WithParamInterface<LengthCase> {};
 
 TEST_P(LengthTest, Command1WritesTheLengthsOrAsksForThePortalType) {
   const LengthCase& c = GetParam();
@@ -419,8 +435,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Check1", "Check1"},
                    [] {
                      const double theta = Theta(30);
-                     const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
-                     const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
+                     const double DS =
+                         (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
+                     const double DX =
+                         (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
                      return std::pair{(4.25 + 1.5 * (2.5 - 1.5)) / DS + 0 / std::cos(theta),
                                       (4.25 + 1.5 * (2.5 - 1.5)) / DX + 0 / std::cos(theta)};
                    }},
@@ -429,37 +447,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Check1", "Check1"},
                    [] {
                      const double theta = Theta(30);
-                     const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.02) * 1.5;
-                     const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.02) * 1.5;
+                     const double DS =
+                         (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.02) * 1.5;
+                     const double DX =
+                         (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.02) * 1.5;
                      return std::pair{(4.25 + 1.5 * (2.5 - 1.5)) / DS + 1 / std::cos(theta),
                                       (4.25 + 1.5 * (2.5 - 1.5)) / DX + 2 / std::cos(theta)};
                    }},
-        LengthCase{"SkewedPortalsTakeHXAndTheCapStoneLength",
-                   {{9, "30"}, {14, "3"}, {15, "4"}},
-                   {"Check2"},
-                   [] {
-                     const double theta = Theta(30);
-                     const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
-                     const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
-                     return std::pair{((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 4) * std::sin(theta)) / DS,
-                                      ((4.25 + 1.5 * (3 - 1.5)) - (0.5 * 4) * std::sin(theta)) / DX};
-                   }},
-        LengthCase{"NegativeSkewSkewedPortals",
-                   {{9, "-30"}},
-                   {"Check2"},
-                   [] {
-                     const double theta = Theta(-30);
-                     const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
-                     const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
-                     return std::pair{((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 3) * std::sin(theta)) / DS,
-                                      ((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 3) * std::sin(theta)) / DX};
-                   }},
+        LengthCase{
+            "SkewedPortalsTakeHXAndTheCapStoneLength",
+            {{9, "30"}, {14, "3"}, {15, "4"}},
+            {"Check2"},
+            [] {
+              const double theta = Theta(30);
+              const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
+              const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
+              return std::pair{((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 4) * std::sin(theta)) / DS,
+                               ((4.25 + 1.5 * (3 - 1.5)) - (0.5 * 4) * std::sin(theta)) / DX};
+            }},
+        LengthCase{
+            "NegativeSkewSkewedPortals",
+            {{9, "-30"}},
+            {"Check2"},
+            [] {
+              const double theta = Theta(-30);
+              const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
+              const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
+              return std::pair{((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 3) * std::sin(theta)) / DS,
+                               ((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 3) * std::sin(theta)) / DX};
+            }},
         LengthCase{"CapStoneOffTheSlopeLineReadsTAndA",
                    {{12, "0.5"}},
                    {"Option1(2)"},
                    [] {
-                     return std::pair{((4.25 + 1.5 * ((2.5 - 1.5) - 0.5)) + 0.3) / (1 + 1.5 * 0.05),
-                                      ((4.25 + 1.5 * ((2.5 - 1.5) - 0.5)) + 0.3) / (1 - 1.5 * 0.05)};
+                     return std::pair{
+                         ((4.25 + 1.5 * ((2.5 - 1.5) - 0.5)) + 0.3) / (1 + 1.5 * 0.05),
+                         ((4.25 + 1.5 * ((2.5 - 1.5) - 0.5)) + 0.3) / (1 - 1.5 * 0.05)};
                    }},
         // Fields the case does not read have no effect, even a text that would fault.
         LengthCase{"FieldsTheCaseDoesNotReadAreIgnored",
@@ -518,13 +541,16 @@ TEST_F(CulvertLengthWindowTest, WideningInterpolatesAtTheCulvertStation) {
 // Snapshots a field's text the moment a message box appears.
 class TextWhenBoxShows : public QObject {
 public:
-  explicit TextWhenBoxShows(const QLineEdit* field) : field_(field) { qApp->installEventFilter(this); }
+  explicit TextWhenBoxShows(const QLineEdit* field) : field_(field) {
+    qApp->installEventFilter(this);
+  }
   ~TextWhenBoxShows() override { qApp->removeEventFilter(this); }
   QStringList seen;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr) seen << field_->text();
+    if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) != nullptr)
+      seen << field_->text();
     return false;
   }
 
@@ -586,8 +612,8 @@ INSTANTIATE_TEST_SUITE_P(
                            2.5 + 0.02 * (4.25 * 2), 2.5 - 0.02 * 0.5},
         SuperelevationCase{"OppositeRaisesTheDownstreamEdge", 4, "4.25", "4.25", " 4.75", " 4.25",
                            2.5 - 0.02 * 0.5, 2.5 + 0.02 * (4.25 * 2)},
-        SuperelevationCase{"WidenedSideIsResetToTheSmallerHalfWidth", 3, "4.25", "5", " 4.25", " 4.75",
-                           2.5 + 0.02 * (4.25 * 2), 2.5 - 0.02 * 0.5}),
+        SuperelevationCase{"WidenedSideIsResetToTheSmallerHalfWidth", 3, "4.25", "5", " 4.25",
+                           " 4.75", 2.5 + 0.02 * (4.25 * 2), 2.5 - 0.02 * 0.5}),
     RowName());
 
 TEST_F(CulvertLengthWindowTest, SuperelevationWithoutARelationAsksForItAndChangesNothing) {
@@ -674,24 +700,25 @@ TEST_P(HintTest, EachArrivalOfTheFocusShowsTheHintOnce) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrivals, HintTest,
-    ::testing::Values(
-        HintCase{"Mouse", [](QLineEdit*, QLineEdit* text5, QLineEdit*) {
-                   QTest::mouseClick(text5, Qt::LeftButton);
-                 }},
-        HintCase{"Tab", [](QLineEdit* text4, QLineEdit*, QLineEdit*) {
-                   text4->setFocus();
-                   QTest::keyClick(text4, Qt::Key_Tab);
-                 }},
-        HintCase{"ShiftTab", [](QLineEdit*, QLineEdit*, QLineEdit* text6) {
-                   text6->setFocus();
-                   QTest::keyClick(text6, Qt::Key_Backtab, Qt::ShiftModifier);
-                 }},
-        HintCase{"Code", [](QLineEdit*, QLineEdit* text5, QLineEdit*) {
-                   text5->setFocus();
-                 }}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Arrivals, HintTest,
+                         ::testing::Values(HintCase{"Mouse",
+                                                    [](QLineEdit*, QLineEdit* text5, QLineEdit*) {
+                                                      QTest::mouseClick(text5, Qt::LeftButton);
+                                                    }},
+                                           HintCase{"Tab",
+                                                    [](QLineEdit* text4, QLineEdit*, QLineEdit*) {
+                                                      text4->setFocus();
+                                                      QTest::keyClick(text4, Qt::Key_Tab);
+                                                    }},
+                                           HintCase{"ShiftTab",
+                                                    [](QLineEdit*, QLineEdit*, QLineEdit* text6) {
+                                                      text6->setFocus();
+                                                      QTest::keyClick(text6, Qt::Key_Backtab,
+                                                                      Qt::ShiftModifier);
+                                                    }},
+                                           HintCase{"Code", [](QLineEdit*, QLineEdit* text5,
+                                                               QLineEdit*) { text5->setFocus(); }}),
+                         RowName());
 
 TEST_F(CulvertLengthWindowTest, FocusReturningFromAnotherWindowShowsNoHint) {
   Text(4)->setFocus();

@@ -40,7 +40,8 @@ const QString kUnavailable = QStringLiteral("此时系统信息不可用");
 void RunDeferredDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 StepNavigator::Factories AboutOnly() {
-  return {nullptr, nullptr, nullptr, [](StepNavigator& n) -> QWidget* { return new AboutDialog(n); }};
+  return {nullptr, nullptr, nullptr,
+          [](StepNavigator& n) -> QWidget* { return new AboutDialog(n); }};
 }
 
 class AboutDialogTest : public testing::GuiTest {
@@ -111,7 +112,8 @@ TEST_F(AboutDialogTest, DescriptionIsOneLineAboveTheVersionLabel) {
   EXPECT_TRUE(description->alignment().testFlag(Qt::AlignTop));
   const int lineBottom = description->y() + description->fontMetrics().height();
   EXPECT_LE(lineBottom, Twips(1080, 1560, 3885, 225).top());
-  EXPECT_LE(description->fontMetrics().horizontalAdvance(description->text()), description->width());
+  EXPECT_LE(description->fontMetrics().horizontalAdvance(description->text()),
+            description->width());
 }
 
 TEST_F(AboutDialogTest, SeparatorIsAGreyLineOverAWhiteOne) {
@@ -196,7 +198,8 @@ struct CloseCase {
 // Rows print as their names (test names, failure messages).
 void PrintTo(const CloseCase& row, std::ostream* out) { *out << row.name; }
 
-class AboutDialogCloseTest : public AboutDialogTest, public ::testing::WithParamInterface<CloseCase> {};
+class AboutDialogCloseTest : public AboutDialogTest,
+                             public ::testing::WithParamInterface<CloseCase> {};
 
 TEST_P(AboutDialogCloseTest, ClosesAndIsDiscarded) {
   AboutDialog* dialog = Open(system_);
@@ -210,10 +213,16 @@ TEST_P(AboutDialogCloseTest, ClosesAndIsDiscarded) {
 INSTANTIATE_TEST_SUITE_P(
     AboutDialog, AboutDialogCloseTest,
     ::testing::Values(
-        CloseCase{"Enter", [](AboutDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
+        CloseCase{
+            "Enter",
+            [](AboutDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }},
         CloseCase{"KeypadEnter",
-                  [](AboutDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier); }},
-        CloseCase{"Escape", [](AboutDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+                  [](AboutDialog*) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+                  }},
+        CloseCase{
+            "Escape",
+            [](AboutDialog*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
         // Esc closes even while 系统信息 has the focus.
         CloseCase{"EscapeFromSysInfo",
                   [](AboutDialog* d) {
@@ -222,7 +231,8 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         CloseCase{"OkClicked",
                   [](AboutDialog* d) {
-                    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+                    QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                                      Qt::LeftButton);
                   }},
         CloseCase{"CloseButton", [](AboutDialog* d) { d->close(); }}),
     [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
@@ -269,8 +279,10 @@ TEST_F(AboutDialogTest, ExitClosesAnOpenDialog) {
 
 const QString kMsinfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kLocation = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QString kProgram = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
-const QString kDirectory = QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
+const QString kProgram =
+    QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
+const QString kDirectory =
+    QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
 const QString kDirectoryProgram = kDirectory + QStringLiteral("\\MSINFO32.EXE");
 
 struct SysInfoCase {
@@ -300,13 +312,16 @@ FakeSystem StartThrows(FakeSystem system) {
   return system;
 }
 
-const testing::FakeKey kPathKey{kRegistrySuccess, {{QStringLiteral("PATH"), StringValue(kProgram)}}};
-const testing::FakeKey kLocationKey{kRegistrySuccess, {{QStringLiteral("MSINFO"), StringValue(kDirectory)}}};
+const testing::FakeKey kPathKey{kRegistrySuccess,
+                                {{QStringLiteral("PATH"), StringValue(kProgram)}}};
+const testing::FakeKey kLocationKey{kRegistrySuccess,
+                                    {{QStringLiteral("MSINFO"), StringValue(kDirectory)}}};
 
 const QStringList kFirstRead = {"open " + kMsinfo, "query PATH", "close " + kMsinfo};
 const QStringList kSecondRead = {"open " + kLocation, "query MSINFO", "close " + kLocation};
 
-class AboutSysInfoTest : public AboutDialogTest, public ::testing::WithParamInterface<SysInfoCase> {};
+class AboutSysInfoTest : public AboutDialogTest,
+                         public ::testing::WithParamInterface<SysInfoCase> {};
 
 TEST_P(AboutSysInfoTest, StartsTheProgramOrSaysItIsUnavailable) {
   const SysInfoCase& c = GetParam();
@@ -331,38 +346,46 @@ INSTANTIATE_TEST_SUITE_P(
         SysInfoCase{"ProgramPathPreferredOverDirectory",
                     Registry({{kMsinfo, kPathKey}, {kLocation, kLocationKey}}, {kDirectoryProgram}),
                     kFirstRead + QStringList{"start " + kProgram}, false},
-        SysInfoCase{"DirectoryHoldingTheProgram", Registry({{kLocation, kLocationKey}}, {kDirectoryProgram}),
+        SysInfoCase{"DirectoryHoldingTheProgram",
+                    Registry({{kLocation, kLocationKey}}, {kDirectoryProgram}),
                     QStringList{"open " + kMsinfo} + kSecondRead +
                         QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
                     false},
         SysInfoCase{"PathValueMissingFromItsKey",
-                    Registry({{kMsinfo, testing::FakeKey{}}, {kLocation, kLocationKey}}, {kDirectoryProgram}),
+                    Registry({{kMsinfo, testing::FakeKey{}}, {kLocation, kLocationKey}},
+                             {kDirectoryProgram}),
                     kFirstRead + kSecondRead +
                         QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
                     false},
         // Refused access to the first key counts as not found.
         SysInfoCase{"FirstKeyRefused",
-                    Registry({{kMsinfo, testing::FakeKey{kRegistryAccessDenied, {}}}, {kLocation, kLocationKey}},
+                    Registry({{kMsinfo, testing::FakeKey{kRegistryAccessDenied, {}}},
+                              {kLocation, kLocationKey}},
                              {kDirectoryProgram}),
                     QStringList{"open " + kMsinfo} + kSecondRead +
                         QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
                     false},
         // A path that does not fit the buffer fails that lookup.
-        SysInfoCase{"FirstValueTooLarge",
-                    Registry({{kMsinfo, testing::FakeKey{kRegistrySuccess,
-                                                         {{"PATH", StringValue(QString(1024, QLatin1Char('x')))}}}},
-                              {kLocation, kLocationKey}},
-                             {kDirectoryProgram}),
-                    kFirstRead + kSecondRead +
-                        QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
-                    false},
+        SysInfoCase{
+            "FirstValueTooLarge",
+            Registry({{kMsinfo,
+                       testing::FakeKey{kRegistrySuccess,
+                                        {{"PATH", StringValue(QString(1024, QLatin1Char('x')))}}}},
+                      {kLocation, kLocationKey}},
+                     {kDirectoryProgram}),
+            kFirstRead + kSecondRead +
+                QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
+            false},
         SysInfoCase{"DirectoryWithoutTheProgram", Registry({{kLocation, kLocationKey}}),
-                    QStringList{"open " + kMsinfo} + kSecondRead + QStringList{"exists " + kDirectoryProgram},
+                    QStringList{"open " + kMsinfo} + kSecondRead +
+                        QStringList{"exists " + kDirectoryProgram},
                     true},
-        SysInfoCase{"NeitherKey", Registry({}), QStringList{"open " + kMsinfo, "open " + kLocation}, true},
+        SysInfoCase{"NeitherKey", Registry({}), QStringList{"open " + kMsinfo, "open " + kLocation},
+                    true},
         // Once the first value is found, its failed start ends the lookup.
         SysInfoCase{"ProgramPathDoesNotStart",
-                    StartFails(Registry({{kMsinfo, kPathKey}, {kLocation, kLocationKey}}, {kDirectoryProgram})),
+                    StartFails(Registry({{kMsinfo, kPathKey}, {kLocation, kLocationKey}},
+                                        {kDirectoryProgram})),
                     kFirstRead + QStringList{"start " + kProgram}, true},
         SysInfoCase{"ProgramInDirectoryDoesNotStart",
                     StartFails(Registry({{kLocation, kLocationKey}}, {kDirectoryProgram})),
@@ -370,12 +393,14 @@ INSTANTIATE_TEST_SUITE_P(
                         QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
                     true},
         // A value of another type leaves the path empty, yet counts as found.
-        SysInfoCase{"ProgramPathOfAnotherType",
-                    Registry({{kMsinfo, testing::FakeKey{kRegistrySuccess,
-                                                         {{"PATH", FakeValue{2, StringValue(kProgram).data}}}}},
-                              {kLocation, kLocationKey}},
-                             {kDirectoryProgram}),
-                    kFirstRead + QStringList{"start "}, true},
+        SysInfoCase{
+            "ProgramPathOfAnotherType",
+            Registry({{kMsinfo,
+                       testing::FakeKey{kRegistrySuccess,
+                                        {{"PATH", FakeValue{2, StringValue(kProgram).data}}}}},
+                      {kLocation, kLocationKey}},
+                     {kDirectoryProgram}),
+            kFirstRead + QStringList{"start "}, true},
         SysInfoCase{"ProgramStartThrows", StartThrows(Registry({{kMsinfo, kPathKey}})),
                     kFirstRead + QStringList{"start " + kProgram}, true}),
     [](const ::testing::TestParamInfo<SysInfoCase>& row) { return std::string(row.param.name); });

@@ -65,9 +65,11 @@ public:
                             std::span<std::byte> buffer, std::uint32_t& byteCount) override {
     system_.calls << QStringLiteral("query ") + valueName;
     system_.bufferSizes.push_back(buffer.size());
-    system_.buffersZeroed = system_.buffersZeroed &&
-                            std::all_of(buffer.begin(), buffer.end(), [](std::byte b) { return b == std::byte{0}; });
-    if (key == 0 || key > opened_.size()) throw std::logic_error("query on a key that was never opened");
+    system_.buffersZeroed =
+        system_.buffersZeroed &&
+        std::all_of(buffer.begin(), buffer.end(), [](std::byte b) { return b == std::byte{0}; });
+    if (key == 0 || key > opened_.size())
+      throw std::logic_error("query on a key that was never opened");
     const FakeKey& fakeKey = system_.keys.at(opened_[key - 1]);
     const auto found = fakeKey.values.find(valueName);
     if (found == fakeKey.values.end()) return kRegistryNotFound;
@@ -81,7 +83,8 @@ public:
   }
 
   void CloseKey(RegistryKey key) override {
-    if (key == 0 || key > opened_.size()) throw std::logic_error("close of a key that was never opened");
+    if (key == 0 || key > opened_.size())
+      throw std::logic_error("close of a key that was never opened");
     system_.calls << QStringLiteral("close ") + opened_[key - 1];
   }
 

@@ -51,18 +51,19 @@ const QString kProgram = QStringLiteral("C:\\Program Files\\Common Files\\msinfo
 INSTANTIATE_TEST_SUITE_P(
     AboutKeyValue, RegistryValueTextTest,
     ::testing::Values(
-        TextCase{"StringWithTerminatingZero", kRegistryString, kProgram.toLocal8Bit() + QByteArray(1, '\0'),
-                 QStringLiteral("before"), kProgram},
+        TextCase{"StringWithTerminatingZero", kRegistryString,
+                 kProgram.toLocal8Bit() + QByteArray(1, '\0'), QStringLiteral("before"), kProgram},
         TextCase{"StringWithoutTerminatingZero", kRegistryString, kProgram.toLocal8Bit(),
                  QStringLiteral("before"), kProgram},
         TextCase{"EmptyString", kRegistryString, QByteArray(), QStringLiteral("before"), QString()},
-        TextCase{"StringOfOnlyItsZero", kRegistryString, QByteArray(1, '\0'), QStringLiteral("before"), QString()},
+        TextCase{"StringOfOnlyItsZero", kRegistryString, QByteArray(1, '\0'),
+                 QStringLiteral("before"), QString()},
         // Local 8-bit text: the ANSI code page on Windows, the locale's encoding elsewhere.
         TextCase{"StringBeyondAscii", kRegistryString,
-                 QStringLiteral("D:\\工具\\系统信息.exe").toLocal8Bit() + QByteArray(1, '\0'), QString(),
-                 QStringLiteral("D:\\工具\\系统信息.exe")},
-        TextCase{"Dword513", kRegistryDword, Bytes({0x01, 0x02, 0x00, 0x00}), QStringLiteral("before"),
-                 QStringLiteral("513")},
+                 QStringLiteral("D:\\工具\\系统信息.exe").toLocal8Bit() + QByteArray(1, '\0'),
+                 QString(), QStringLiteral("D:\\工具\\系统信息.exe")},
+        TextCase{"Dword513", kRegistryDword, Bytes({0x01, 0x02, 0x00, 0x00}),
+                 QStringLiteral("before"), QStringLiteral("513")},
         TextCase{"DwordMinusOne", kRegistryDword, Bytes({0xFF, 0xFF, 0xFF, 0xFF}), QString(),
                  QStringLiteral("-1")},
         // INT32_MIN and INT32_MAX: the sign comes from the top bit of the last byte.
@@ -70,17 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("-2147483648")},
         TextCase{"DwordLargestPositive", kRegistryDword, Bytes({0xFF, 0xFF, 0xFF, 0x7F}), QString(),
                  QStringLiteral("2147483647")},
-        TextCase{"DwordZero", kRegistryDword, Bytes({0x00, 0x00, 0x00, 0x00}), QStringLiteral("before"),
-                 QStringLiteral("0")},
+        TextCase{"DwordZero", kRegistryDword, Bytes({0x00, 0x00, 0x00, 0x00}),
+                 QStringLiteral("before"), QStringLiteral("0")},
         // Fewer than four bytes: the rest of the zeroed buffer.
-        TextCase{"DwordShortData", kRegistryDword, Bytes({0x01, 0x02}), QString(), QStringLiteral("513")},
+        TextCase{"DwordShortData", kRegistryDword, Bytes({0x01, 0x02}), QString(),
+                 QStringLiteral("513")},
         TextCase{"ExpandStringKeepsText", 2, kProgram.toLocal8Bit() + QByteArray(1, '\0'),
                  QStringLiteral("before"), QStringLiteral("before")},
         TextCase{"BinaryKeepsText", 3, Bytes({0x01, 0x02, 0x00, 0x00}), QStringLiteral("before"),
                  QStringLiteral("before")},
         TextCase{"MultiStringKeepsText", 7, QByteArray("a\0b\0\0", 5), QStringLiteral("before"),
                  QStringLiteral("before")},
-        TextCase{"QwordKeepsEmptyText", 11, Bytes({0x01, 0, 0, 0, 0, 0, 0, 0}), QString(), QString()}),
+        TextCase{"QwordKeepsEmptyText", 11, Bytes({0x01, 0, 0, 0, 0, 0, 0, 0}), QString(),
+                 QString()}),
     [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
 struct LookupCase {
@@ -138,18 +141,20 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"OtherTypeKeepsTextAndCountsAsRead", WithValue({3, Bytes({0x01})}), true,
                    QStringLiteral("before"), kFullRead},
         LookupCase{"KeyMissingEmptiesText", FakeSystem{}, false, QString(), kOpenOnly},
-        LookupCase{"AccessRefusedEmptiesText", WithKey(kRegistryAccessDenied), false, QString(), kOpenOnly},
-        LookupCase{"ValueMissingEmptiesTextAndCloses", WithKey(kRegistrySuccess), false, QString(), kFullRead},
-        // 1023 characters and the terminating zero fill the buffer exactly.
-        LookupCase{"DataFillingTheBuffer",
-                   WithValue(StringValue(QString(1023, QLatin1Char('a')))), true,
-                   QString(1023, QLatin1Char('a')), kFullRead},
-        LookupCase{"DataFillingTheBufferWithoutZero",
-                   WithValue({kRegistryString, QByteArray(1024, 'a')}), true, QString(1024, QLatin1Char('a')),
+        LookupCase{"AccessRefusedEmptiesText", WithKey(kRegistryAccessDenied), false, QString(),
+                   kOpenOnly},
+        LookupCase{"ValueMissingEmptiesTextAndCloses", WithKey(kRegistrySuccess), false, QString(),
                    kFullRead},
+        // 1023 characters and the terminating zero fill the buffer exactly.
+        LookupCase{"DataFillingTheBuffer", WithValue(StringValue(QString(1023, QLatin1Char('a')))),
+                   true, QString(1023, QLatin1Char('a')), kFullRead},
+        LookupCase{"DataFillingTheBufferWithoutZero",
+                   WithValue({kRegistryString, QByteArray(1024, 'a')}), true,
+                   QString(1024, QLatin1Char('a')), kFullRead},
         // One byte more does not fit: the read fails as with ERROR_MORE_DATA.
-        LookupCase{"DataOverTheBufferFails", WithValue(StringValue(QString(1024, QLatin1Char('a')))), false,
-                   QString(), kFullRead}),
+        LookupCase{"DataOverTheBufferFails",
+                   WithValue(StringValue(QString(1024, QLatin1Char('a')))), false, QString(),
+                   kFullRead}),
     [](const ::testing::TestParamInfo<LookupCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -25,7 +25,8 @@ const QString kMsinfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINF
 const QString kLocation = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 
 // Writes a file, executable or not, and returns its path.
-QString WriteFile(const QDir& dir, const QString& name, const QByteArray& content, bool executable) {
+QString WriteFile(const QDir& dir, const QString& name, const QByteArray& content,
+                  bool executable) {
   const QString path = dir.filePath(name);
   QFile file(path);
   EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -46,7 +47,8 @@ protected:
   }
 
   UnixSystemAccess Host() {
-    return UnixSystemAccess({QStringLiteral("hardinfo"), QStringLiteral("kinfocenter")}, {dir_.path()});
+    return UnixSystemAccess({QStringLiteral("hardinfo"), QStringLiteral("kinfocenter")},
+                            {dir_.path()});
   }
 
   QTemporaryDir dir_;
@@ -86,7 +88,8 @@ TEST_F(AboutUnixSystemAccessTest, FindsNothingWithoutAnInstalledProgram) {
   Install(QStringLiteral("some-other-tool"));
   UnixSystemAccess host = Host();
   QString path = QStringLiteral("before");
-  EXPECT_FALSE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
+  EXPECT_FALSE(
+      GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
   EXPECT_TRUE(path.isEmpty());
 }
 
@@ -94,14 +97,17 @@ TEST_F(AboutUnixSystemAccessTest, HasNoOtherKeyOrValue) {
   Install(QStringLiteral("hardinfo"));
   UnixSystemAccess host = Host();
   QString path;
-  EXPECT_FALSE(GetKeyValue(host, RegistryRoot::LocalMachine, kLocation, QStringLiteral("MSINFO"), path));
-  EXPECT_FALSE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("MSINFO"), path));
+  EXPECT_FALSE(
+      GetKeyValue(host, RegistryRoot::LocalMachine, kLocation, QStringLiteral("MSINFO"), path));
+  EXPECT_FALSE(
+      GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("MSINFO"), path));
 }
 
 TEST_F(AboutUnixSystemAccessTest, LooksAgainOnEveryLookup) {
   UnixSystemAccess host = Host();
   QString path;
-  EXPECT_FALSE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
+  EXPECT_FALSE(
+      GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
   const QString program = Install(QStringLiteral("hardinfo"));
   EXPECT_TRUE(GetKeyValue(host, RegistryRoot::LocalMachine, kMsinfo, QStringLiteral("PATH"), path));
   EXPECT_EQ(path, program);
@@ -120,8 +126,8 @@ TEST_F(AboutUnixSystemAccessTest, FileTestSeesFilesOnly) {
 // syntax, which a shell would split and run as a second command.
 TEST_F(AboutUnixSystemAccessTest, StartsTheFileItselfWithNoArguments) {
   const QString name = QStringLiteral("sys info;touch injected");
-  const QString program = WriteFile(QDir(dir_.path()), name,
-                                    "#!/bin/sh\nprintf '%s' \"$#\" > \"$0.ran\"\n", true);
+  const QString program =
+      WriteFile(QDir(dir_.path()), name, "#!/bin/sh\nprintf '%s' \"$#\" > \"$0.ran\"\n", true);
   UnixSystemAccess host = Host();
   ASSERT_TRUE(host.StartProgram(program));
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
 #include "support/gui_test.h"

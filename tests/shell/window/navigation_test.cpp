@@ -51,9 +51,10 @@ TEST_F(NavigationTest, RoundTripKeepsEveryTextAndChoice) {
   EXPECT_FALSE(Window(Step::CulvertLength)->isVisible());
   Field(Step::WingWall, "Text3")->setText(QStringLiteral("5"));
   Find<QCheckBox>(Window(Step::WingWall), QStringLiteral("Check2"))->click();
-  ASSERT_EQ(static_cast<WingWallWindow*>(Window(Step::WingWall))->endWallType(), EndWallType::Sloped);
+  ASSERT_EQ(static_cast<WingWallWindow*>(Window(Step::WingWall))->endWallType(),
+            EndWallType::Sloped);
 
-  Press(Step::WingWall, "Command5");  // 下一步 → qlfrm3
+  Press(Step::WingWall, "Command5");   // 下一步 → qlfrm3
   Press(Step::ConeSlope, "Command6");  // 有变坡点
   Field(Step::ConeSlope, "Text12")->setText(QStringLiteral("2"));
   Press(Step::ConeSlope, "Command4");  // 下一步 on the last step: nothing happens
@@ -61,7 +62,8 @@ TEST_F(NavigationTest, RoundTripKeepsEveryTextAndChoice) {
 
   Press(Step::ConeSlope, "Command3");  // 上一步 → qlfrm1
   EXPECT_EQ(Field(Step::WingWall, "Text3")->text(), QStringLiteral("5"));
-  EXPECT_EQ(static_cast<WingWallWindow*>(Window(Step::WingWall))->endWallType(), EndWallType::Sloped);
+  EXPECT_EQ(static_cast<WingWallWindow*>(Window(Step::WingWall))->endWallType(),
+            EndWallType::Sloped);
   EXPECT_TRUE(Find<QCheckBox>(Window(Step::WingWall), QStringLiteral("Check2"))->isChecked());
 
   Press(Step::WingWall, "Command2");  // 上一步 → qlfrm

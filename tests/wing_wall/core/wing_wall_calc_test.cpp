@@ -3,16 +3,29 @@
 #include <cmath>
 #include <string>
 
-#include "shell/core/arithmetic_fault.h"
-#include "shell/core/format_number_text.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/format_number_text.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
 namespace {
 
 WingWallInputs Defaults() {
-  return {0.4, 1.5, 4, 0.4, 1.5, 30, 0.1, 0.4, 5, 0.03, 50, 10,
-          WingWallSide::Forward, EndWallType::Stepped, PortalType::Square};
+  return {0.4,
+          1.5,
+          4,
+          0.4,
+          1.5,
+          30,
+          0.1,
+          0.4,
+          5,
+          0.03,
+          50,
+          10,
+          WingWallSide::Forward,
+          EndWallType::Stepped,
+          PortalType::Square};
 }
 
 // The formulas written out once more with plain doubles, in their written order, as an
@@ -36,9 +49,10 @@ WingWallResults Reference(const WingWallInputs& in) {
   const double phi = std::atan(std::tan(beta) - sigma * (1 / (in.m * K)));
   const double E2 = in.e / std::cos(phi);
   const double H = in.H, h = in.h, m0 = in.m0, d = in.d, e = in.e, m = in.m;
-  double V = A * m0 * (std::pow(H, 2) - std::pow(h, 2)) / 2 + m * (std::pow(H, 3) - std::pow(h, 3)) / (6 * K);
-  double F = m0 * ((A + E1) + E2) * (H - h) * d + m0 * (std::pow(H, 2) - std::pow(h, 2)) * d / 2 / K +
-             (((E1 + E2) + A) + h / K) * e * d;
+  double V = A * m0 * (std::pow(H, 2) - std::pow(h, 2)) / 2 +
+             m * (std::pow(H, 3) - std::pow(h, 3)) / (6 * K);
+  double F = m0 * ((A + E1) + E2) * (H - h) * d +
+             m0 * (std::pow(H, 2) - std::pow(h, 2)) * d / 2 / K + (((E1 + E2) + A) + h / K) * e * d;
   double T = A * std::sqrt(1 + std::pow(m0, 2)) * (H - h);
   if (in.skewAngle != 0 && in.endWallType != EndWallType::Stepped) {
     const double S = std::sin(alpha) / m;
@@ -86,16 +100,17 @@ using P = PortalType;
 using M = MissingChoice;
 INSTANTIATE_TEST_SUITE_P(
     Table, WingWallCalcChoices,
-    ::testing::Values(
-        ChoiceCase{"defaults", 50, S::Forward, E::Stepped, P::Square, M::None},
-        ChoiceCase{"reverse_stepped", 50, S::Reverse, E::Stepped, P::Square, M::None},
-        ChoiceCase{"forward_sloped", 50, S::Forward, E::Sloped, P::Square, M::None},
-        ChoiceCase{"reverse_sloped", 50, S::Reverse, E::Sloped, P::Skewed, M::None},
-        ChoiceCase{"no_end_wall_skewed", 50, S::Forward, E::None, P::Square, M::EndWallType},
-        ChoiceCase{"no_choices", 50, S::Forward, E::None, P::None, M::EndWallType},
-        ChoiceCase{"no_portal", 50, S::Forward, E::Stepped, P::None, M::PortalType},
-        ChoiceCase{"square_crossing", 0, S::Reverse, E::Sloped, P::Square, M::None},
-        ChoiceCase{"square_crossing_no_end_wall", 0, S::Forward, E::None, P::Square, M::EndWallType}),
+    ::testing::Values(ChoiceCase{"defaults", 50, S::Forward, E::Stepped, P::Square, M::None},
+                      ChoiceCase{"reverse_stepped", 50, S::Reverse, E::Stepped, P::Square, M::None},
+                      ChoiceCase{"forward_sloped", 50, S::Forward, E::Sloped, P::Square, M::None},
+                      ChoiceCase{"reverse_sloped", 50, S::Reverse, E::Sloped, P::Skewed, M::None},
+                      ChoiceCase{"no_end_wall_skewed", 50, S::Forward, E::None, P::Square,
+                                 M::EndWallType},
+                      ChoiceCase{"no_choices", 50, S::Forward, E::None, P::None, M::EndWallType},
+                      ChoiceCase{"no_portal", 50, S::Forward, E::Stepped, P::None, M::PortalType},
+                      ChoiceCase{"square_crossing", 0, S::Reverse, E::Sloped, P::Square, M::None},
+                      ChoiceCase{"square_crossing_no_end_wall", 0, S::Forward, E::None, P::Square,
+                                 M::EndWallType}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(WingWallCalc, DefaultsAsTheWindowShowsThem) {
@@ -169,30 +184,30 @@ TEST_P(WingWallCalcFaults, RaiseTheirKind) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, WingWallCalcFaults,
-    ::testing::Values(
-        FaultCase{"m_zero", [](WingWallInputs& in) { in.m = 0; }, ArithmeticFault::Kind::DivisionByZero},
-        FaultCase{"m_zero_square_no_splay",
-                  [](WingWallInputs& in) {
-                    in.m = 0;
-                    in.skewAngle = 0;
-                    in.splayAngle = 0;  // sin β = 0 too: 0/0
-                  },
-                  ArithmeticFault::Kind::Overflow},
-        FaultCase{"square_portal_factor_zero",
-                  [](WingWallInputs& in) { in.i0 = -1 / 1.5; },
-                  ArithmeticFault::Kind::DivisionByZero},
-        FaultCase{"skewed_portal_factor_zero",
-                  [](WingWallInputs& in) {
-                    in.portalType = PortalType::Skewed;
-                    in.m0 = 2;
-                    in.i0 = 0.5;
-                  },
-                  ArithmeticFault::Kind::DivisionByZero},
-        FaultCase{"huge_height_overflows", [](WingWallInputs& in) { in.H = 1e200; },
-                  ArithmeticFault::Kind::Overflow}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, WingWallCalcFaults,
+                         ::testing::Values(FaultCase{"m_zero", [](WingWallInputs& in) { in.m = 0; },
+                                                     ArithmeticFault::Kind::DivisionByZero},
+                                           FaultCase{"m_zero_square_no_splay",
+                                                     [](WingWallInputs& in) {
+                                                       in.m = 0;
+                                                       in.skewAngle = 0;
+                                                       in.splayAngle = 0;  // sin β = 0 too: 0/0
+                                                     },
+                                                     ArithmeticFault::Kind::Overflow},
+                                           FaultCase{"square_portal_factor_zero",
+                                                     [](WingWallInputs& in) { in.i0 = -1 / 1.5; },
+                                                     ArithmeticFault::Kind::DivisionByZero},
+                                           FaultCase{"skewed_portal_factor_zero",
+                                                     [](WingWallInputs& in) {
+                                                       in.portalType = PortalType::Skewed;
+                                                       in.m0 = 2;
+                                                       in.i0 = 0.5;
+                                                     },
+                                                     ArithmeticFault::Kind::DivisionByZero},
+                                           FaultCase{"huge_height_overflows",
+                                                     [](WingWallInputs& in) { in.H = 1e200; },
+                                                     ArithmeticFault::Kind::Overflow}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -87,8 +87,12 @@ protected:
     window_ = static_cast<WingWallWindow*>(navigator_.Present(Step::WingWall));
   }
 
-  QLineEdit* Field(const char* name) const { return Find<QLineEdit>(window_, QString::fromLatin1(name)); }
-  QCheckBox* Box(const char* name) const { return Find<QCheckBox>(window_, QString::fromLatin1(name)); }
+  QLineEdit* Field(const char* name) const {
+    return Find<QLineEdit>(window_, QString::fromLatin1(name));
+  }
+  QCheckBox* Box(const char* name) const {
+    return Find<QCheckBox>(window_, QString::fromLatin1(name));
+  }
   QAbstractButton* Button(const char* name) const {
     return Find<QAbstractButton>(window_, QString::fromLatin1(name));
   }
@@ -103,9 +107,12 @@ protected:
   }
   static QStringList Expected(const WingWallInputs& in) {
     const WingWallResults r = WingWallCalc(in);
-    return {NumberText(r.wallBodyVolume), NumberText(r.foundationVolume), NumberText(r.topFaceArea)};
+    return {NumberText(r.wallBodyVolume), NumberText(r.foundationVolume),
+            NumberText(r.topFaceArea)};
   }
-  std::vector<QLineEdit*> ResultFields() const { return {Field("Text13"), Field("Text14"), Field("Text15")}; }
+  std::vector<QLineEdit*> ResultFields() const {
+    return {Field("Text13"), Field("Text14"), Field("Text15")};
+  }
 
   StepNavigator navigator_;
   WingWallWindow* window_ = nullptr;
@@ -134,42 +141,62 @@ TEST_F(WingWallWindowTest, SplayAngleFieldAloneHasTheScrollBarGrey) {
 // its left edge and its row.
 TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
   const testing::Place exact[] = {
-      {"Text1", "0.4", 720, 960, 615, 270},     {"Text2", "1.5", 1800, 960, 615, 270},
-      {"Text3", "4", 2760, 960, 615, 270},      {"Text4", "0.4", 3840, 960, 735, 270},
-      {"Text5", "1.5", 5040, 960, 735, 270},    {"Text6", "30", 6960, 960, 615, 270},
-      {"Text7", "0.1", 720, 1440, 615, 270},    {"Text8", "0.4", 1800, 1440, 615, 270},
-      {"Text9", "5", 2760, 1440, 615, 270},     {"Text10", "0.03", 3840, 1440, 735, 270},
-      {"Text11", "50", 5040, 1440, 735, 270},   {"Text12", "10", 6960, 1440, 615, 270},
-      {"Text13", "0", 3960, 3120, 855, 270},    {"Text14", "0", 3960, 3480, 855, 270},
-      {"Text15", "0", 3960, 3840, 855, 270},    {"Command1", "计算", 480, 4200, 1335, 375},
-      {"Command3", "帮助", 2040, 4200, 1095, 375}, {"Command2", "上一步", 3600, 4200, 1215, 375},
-      {"Command5", "下一步", 5040, 4200, 1215, 375}, {"Command4", "退出", 6600, 4200, 1215, 375},
+      {"Text1", "0.4", 720, 960, 615, 270},
+      {"Text2", "1.5", 1800, 960, 615, 270},
+      {"Text3", "4", 2760, 960, 615, 270},
+      {"Text4", "0.4", 3840, 960, 735, 270},
+      {"Text5", "1.5", 5040, 960, 735, 270},
+      {"Text6", "30", 6960, 960, 615, 270},
+      {"Text7", "0.1", 720, 1440, 615, 270},
+      {"Text8", "0.4", 1800, 1440, 615, 270},
+      {"Text9", "5", 2760, 1440, 615, 270},
+      {"Text10", "0.03", 3840, 1440, 735, 270},
+      {"Text11", "50", 5040, 1440, 735, 270},
+      {"Text12", "10", 6960, 1440, 615, 270},
+      {"Text13", "0", 3960, 3120, 855, 270},
+      {"Text14", "0", 3960, 3480, 855, 270},
+      {"Text15", "0", 3960, 3840, 855, 270},
+      {"Command1", "计算", 480, 4200, 1335, 375},
+      {"Command3", "帮助", 2040, 4200, 1095, 375},
+      {"Command2", "上一步", 3600, 4200, 1215, 375},
+      {"Command5", "下一步", 5040, 4200, 1215, 375},
+      {"Command4", "退出", 6600, 4200, 1215, 375},
       {"OLE1", "", 0, 4680, 8415, 3735},
   };
   testing::ExpectExactPlaces(window_, exact);
 
   const testing::Place captioned[] = {
-      {"Label1(0)", "a=", 360, 960, 255, 255},          {"Label1(1)", "m0=", 1440, 960, 255, 255},
-      {"Label1(2)", "H=", 2520, 960, 255, 255},         {"Label1(3)", "h=", 3480, 960, 255, 255},
-      {"Label1(4)", "m=", 4680, 960, 255, 255},         {"Label1(5)", "八字张角=", 6000, 960, 975, 255},
-      {"Label1(6)", "e=", 360, 1440, 255, 255},         {"Label1(7)", "d=", 1440, 1440, 255, 255},
-      {"Label1(8)", "n=", 2520, 1440, 255, 255},        {"Label2", "i0=", 3480, 1440, 255, 255},
-      {"Label1(9)", "交角=", 4560, 1440, 495, 255},     {"Label1(10)", "水流扩散角=", 5880, 1440, 1215, 255},
+      {"Label1(0)", "a=", 360, 960, 255, 255},
+      {"Label1(1)", "m0=", 1440, 960, 255, 255},
+      {"Label1(2)", "H=", 2520, 960, 255, 255},
+      {"Label1(3)", "h=", 3480, 960, 255, 255},
+      {"Label1(4)", "m=", 4680, 960, 255, 255},
+      {"Label1(5)", "八字张角=", 6000, 960, 975, 255},
+      {"Label1(6)", "e=", 360, 1440, 255, 255},
+      {"Label1(7)", "d=", 1440, 1440, 255, 255},
+      {"Label1(8)", "n=", 2520, 1440, 255, 255},
+      {"Label2", "i0=", 3480, 1440, 255, 255},
+      {"Label1(9)", "交角=", 4560, 1440, 495, 255},
+      {"Label1(10)", "水流扩散角=", 5880, 1440, 1215, 255},
       {"Label3(0)", "一个墙身体积：", 2520, 3120, 1455, 255},
       {"Label3(2)", "一个墙基础体积：", 2400, 3480, 1455, 255},
       {"Label3(1)", "一个翼墙顶面面积：", 2160, 3840, 1695, 255},
-      {"Option1(1)", "正翼墙", 1680, 1920, 1095, 180},  {"Option1(2)", "反翼墙", 4680, 1920, 1095, 180},
-      {"Check1", "台阶式端墙", 1680, 2280, 1335, 255},  {"Check2", "斜坡式端墙", 4680, 2280, 1575, 180},
-      {"Check3", "洞口正做", 1680, 2760, 1455, 180},    {"Check4", "洞口斜做", 4680, 2760, 1095, 180},
+      {"Option1(1)", "正翼墙", 1680, 1920, 1095, 180},
+      {"Option1(2)", "反翼墙", 4680, 1920, 1095, 180},
+      {"Check1", "台阶式端墙", 1680, 2280, 1335, 255},
+      {"Check2", "斜坡式端墙", 4680, 2280, 1575, 180},
+      {"Check3", "洞口正做", 1680, 2760, 1455, 180},
+      {"Check4", "洞口斜做", 4680, 2760, 1095, 180},
   };
   testing::ExpectCaptionPlaces(window_, captioned);
 }
 
 TEST_F(WingWallWindowTest, TabMovesThroughTheControlsInTheirOrder) {
-  const QStringList expected{"Command1", "Command2", "Command3", "Command4", "Text1", "Text2", "Text3",
-                             "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-                             "Text12", "Option1(1)", "Option1(2)", "Check1", "Check2", "Text13", "Text14",
-                             "Text15", "Check3", "Check4", "OLE1", "Command5"};
+  const QStringList expected{
+      "Command1", "Command2", "Command3",   "Command4",   "Text1",  "Text2",   "Text3",
+      "Text4",    "Text5",    "Text6",      "Text7",      "Text8",  "Text9",   "Text10",
+      "Text11",   "Text12",   "Option1(1)", "Option1(2)", "Check1", "Check2",  "Text13",
+      "Text14",   "Text15",   "Check3",     "Check4",     "OLE1",   "Command5"};
   EXPECT_EQ(testing::FocusChainOrder(window_, expected), expected);
 }
 
@@ -182,7 +209,8 @@ TEST_F(WingWallWindowTest, OpensForwardSteppedAndSquareWithEverythingShown) {
   EXPECT_FALSE(Box("Check4")->isChecked());
   EXPECT_EQ(window_->endWallType(), EndWallType::Stepped);
   EXPECT_EQ(window_->portalType(), PortalType::Square);
-  for (const char* name : {"Option1(1)", "Option1(2)", "Check1", "Check2", "Check3", "Check4", "Text12", "Text6"}) {
+  for (const char* name :
+       {"Option1(1)", "Option1(2)", "Check1", "Check2", "Check3", "Check4", "Text12", "Text6"}) {
     EXPECT_TRUE(Shown(name)) << name;
   }
 }
@@ -197,8 +225,10 @@ TEST_F(WingWallWindowTest, CalculateWithTheDefaultsWritesTheThreeResults) {
   const double E1 = 0.1 / std::cos(beta);
   const double phi = std::atan(std::tan(beta) - 1 * (1 / (1.5 * K)));
   const double E2 = 0.1 / std::cos(phi);
-  double V = A * 1.5 * (std::pow(4, 2) - std::pow(0.4, 2)) / 2 + 1.5 * (std::pow(4, 3) - std::pow(0.4, 3)) / (6 * K);
-  double F = 1.5 * ((A + E1) + E2) * (4 - 0.4) * 0.4 + 1.5 * (std::pow(4, 2) - std::pow(0.4, 2)) * 0.4 / 2 / K +
+  double V = A * 1.5 * (std::pow(4, 2) - std::pow(0.4, 2)) / 2 +
+             1.5 * (std::pow(4, 3) - std::pow(0.4, 3)) / (6 * K);
+  double F = 1.5 * ((A + E1) + E2) * (4 - 0.4) * 0.4 +
+             1.5 * (std::pow(4, 2) - std::pow(0.4, 2)) * 0.4 / 2 / K +
              (((E1 + E2) + A) + 0.4 / K) * 0.1 * 0.4;
   double T = A * std::sqrt(1 + std::pow(1.5, 2)) * (4 - 0.4);
   const double portal = 1 + 1.5 * 0.03;
@@ -225,21 +255,85 @@ struct PairCase {
 
 TEST_F(WingWallWindowTest, EachClickKeepsItsPairExclusiveAndSetsTheState) {
   const PairCase cases[] = {
-      {"sloped replaces stepped", {"Check2"}, false, true, true, false, EndWallType::Sloped, PortalType::Square},
-      {"clearing stepped leaves none", {"Check1"}, false, false, true, false, EndWallType::None, PortalType::Square},
-      {"stepped again after clearing", {"Check1", "Check1"}, true, false, true, false, EndWallType::Stepped,
+      {"sloped replaces stepped",
+       {"Check2"},
+       false,
+       true,
+       true,
+       false,
+       EndWallType::Sloped,
        PortalType::Square},
-      {"stepped replaces sloped", {"Check2", "Check1"}, true, false, true, false, EndWallType::Stepped,
+      {"clearing stepped leaves none",
+       {"Check1"},
+       false,
+       false,
+       true,
+       false,
+       EndWallType::None,
        PortalType::Square},
-      {"clearing sloped leaves none", {"Check2", "Check2"}, false, false, true, false, EndWallType::None,
+      {"stepped again after clearing",
+       {"Check1", "Check1"},
+       true,
+       false,
+       true,
+       false,
+       EndWallType::Stepped,
        PortalType::Square},
-      {"skewed replaces square", {"Check4"}, true, false, false, true, EndWallType::Stepped, PortalType::Skewed},
-      {"clearing square leaves none", {"Check3"}, true, false, false, false, EndWallType::Stepped, PortalType::None},
-      {"square replaces skewed", {"Check4", "Check3"}, true, false, true, false, EndWallType::Stepped,
+      {"stepped replaces sloped",
+       {"Check2", "Check1"},
+       true,
+       false,
+       true,
+       false,
+       EndWallType::Stepped,
        PortalType::Square},
-      {"clearing skewed leaves none", {"Check4", "Check4"}, true, false, false, false, EndWallType::Stepped,
+      {"clearing sloped leaves none",
+       {"Check2", "Check2"},
+       false,
+       false,
+       true,
+       false,
+       EndWallType::None,
+       PortalType::Square},
+      {"skewed replaces square",
+       {"Check4"},
+       true,
+       false,
+       false,
+       true,
+       EndWallType::Stepped,
+       PortalType::Skewed},
+      {"clearing square leaves none",
+       {"Check3"},
+       true,
+       false,
+       false,
+       false,
+       EndWallType::Stepped,
        PortalType::None},
-      {"the pairs do not touch each other", {"Check2", "Check4"}, false, true, false, true, EndWallType::Sloped,
+      {"square replaces skewed",
+       {"Check4", "Check3"},
+       true,
+       false,
+       true,
+       false,
+       EndWallType::Stepped,
+       PortalType::Square},
+      {"clearing skewed leaves none",
+       {"Check4", "Check4"},
+       true,
+       false,
+       false,
+       false,
+       EndWallType::Stepped,
+       PortalType::None},
+      {"the pairs do not touch each other",
+       {"Check2", "Check4"},
+       false,
+       true,
+       false,
+       true,
+       EndWallType::Sloped,
        PortalType::Skewed},
   };
   for (const PairCase& c : cases) {
@@ -281,19 +375,48 @@ TEST_F(WingWallWindowTest, CalculateUsesTheChoicesAndNamesAMissingOne) {
   const char* endWallMessage = "请选择洞口翼墙类型，设计：Tavrel";
   const char* portalMessage = "请选择洞口正做与斜做类型，设计：Tavrel";
   const ChoiceCase cases[] = {
-      {"forward sloped", {"Check2"}, WingWallSide::Forward, EndWallType::Sloped, PortalType::Square, nullptr},
-      {"reverse stepped", {"Option1(2)"}, WingWallSide::Reverse, EndWallType::Stepped, PortalType::Square, nullptr},
-      {"reverse sloped skewed portal", {"Option1(2)", "Check2", "Check4"}, WingWallSide::Reverse,
-       EndWallType::Sloped, PortalType::Skewed, nullptr},
-      {"no end wall", {"Check1"}, WingWallSide::Forward, EndWallType::None, PortalType::Square, endWallMessage},
-      {"no portal", {"Check3"}, WingWallSide::Forward, EndWallType::Stepped, PortalType::None, portalMessage},
-      {"neither: only the end wall message", {"Check1", "Check3"}, WingWallSide::Forward, EndWallType::None,
-       PortalType::None, endWallMessage},
+      {"forward sloped",
+       {"Check2"},
+       WingWallSide::Forward,
+       EndWallType::Sloped,
+       PortalType::Square,
+       nullptr},
+      {"reverse stepped",
+       {"Option1(2)"},
+       WingWallSide::Reverse,
+       EndWallType::Stepped,
+       PortalType::Square,
+       nullptr},
+      {"reverse sloped skewed portal",
+       {"Option1(2)", "Check2", "Check4"},
+       WingWallSide::Reverse,
+       EndWallType::Sloped,
+       PortalType::Skewed,
+       nullptr},
+      {"no end wall",
+       {"Check1"},
+       WingWallSide::Forward,
+       EndWallType::None,
+       PortalType::Square,
+       endWallMessage},
+      {"no portal",
+       {"Check3"},
+       WingWallSide::Forward,
+       EndWallType::Stepped,
+       PortalType::None,
+       portalMessage},
+      {"neither: only the end wall message",
+       {"Check1", "Check3"},
+       WingWallSide::Forward,
+       EndWallType::None,
+       PortalType::None,
+       endWallMessage},
   };
   for (const ChoiceCase& c : cases) {
     SCOPED_TRACE(c.name);
     WingWallWindow window(navigator_);
-    for (const char* control : c.clicks) Find<QAbstractButton>(&window, QString::fromLatin1(control))->click();
+    for (const char* control : c.clicks)
+      Find<QAbstractButton>(&window, QString::fromLatin1(control))->click();
     const std::vector<QLineEdit*> results{Find<QLineEdit>(&window, QStringLiteral("Text13")),
                                           Find<QLineEdit>(&window, QStringLiteral("Text14")),
                                           Find<QLineEdit>(&window, QStringLiteral("Text15"))};
@@ -325,23 +448,32 @@ struct VisibilityCase {
 // value its text reads, re-evaluated at every change.
 TEST_F(WingWallWindowTest, SkewAndGradientFieldsShowOrHideTheirChoices) {
   const VisibilityCase cases[] = {
-      {"skew empty", "Text11", "", false},        {"skew zero", "Text11", "0", false},
-      {"skew 0.0 reads zero", "Text11", "0.0", false}, {"skew zero then letters", "Text11", "0abc", false},
-      {"skew letters", "Text11", "abc", false},   {"skew negative", "Text11", "-5", true},
-      {"skew 50", "Text11", "50", true},          {"gradient empty", "Text10", "", false},
-      {"gradient zero", "Text10", "0", false},    {"gradient small", "Text10", "0.001", true},
+      {"skew empty", "Text11", "", false},
+      {"skew zero", "Text11", "0", false},
+      {"skew 0.0 reads zero", "Text11", "0.0", false},
+      {"skew zero then letters", "Text11", "0abc", false},
+      {"skew letters", "Text11", "abc", false},
+      {"skew negative", "Text11", "-5", true},
+      {"skew 50", "Text11", "50", true},
+      {"gradient empty", "Text10", "", false},
+      {"gradient zero", "Text10", "0", false},
+      {"gradient small", "Text10", "0.001", true},
   };
   for (const VisibilityCase& c : cases) {
     SCOPED_TRACE(c.name);
     WingWallWindow window(navigator_);
-    auto shown = [&](const char* name) { return Find<QWidget>(&window, QString::fromLatin1(name))->isVisibleTo(&window); };
+    auto shown = [&](const char* name) {
+      return Find<QWidget>(&window, QString::fromLatin1(name))->isVisibleTo(&window);
+    };
     // Start from the opposite state, so that each row shows a change.
-    Find<QLineEdit>(&window, QString::fromLatin1(c.field))->setText(c.shown ? QStringLiteral("0") : QStringLiteral("7"));
+    Find<QLineEdit>(&window, QString::fromLatin1(c.field))
+        ->setText(c.shown ? QStringLiteral("0") : QStringLiteral("7"));
     Find<QLineEdit>(&window, QString::fromLatin1(c.field))->setText(QString::fromUtf8(c.text));
     const bool skewField = std::string(c.field) == "Text11";
     const std::vector<const char*> governed =
-        skewField ? std::vector<const char*>{"Option1(1)", "Option1(2)", "Check1", "Check2", "Text12"}
-                  : std::vector<const char*>{"Check3", "Check4"};
+        skewField
+            ? std::vector<const char*>{"Option1(1)", "Option1(2)", "Check1", "Check2", "Text12"}
+            : std::vector<const char*>{"Check3", "Check4"};
     const std::vector<const char*> untouched =
         skewField ? std::vector<const char*>{"Label1(10)", "Text6", "Check3", "Check4"}
                   : std::vector<const char*>{"Check1", "Check2", "Text12"};
@@ -366,7 +498,8 @@ TEST_F(WingWallWindowTest, HiddenEndWallChoiceStillBringsItsMessage) {
   Calculate();
 
   EXPECT_EQ(TakeMessages(), QStringList{"请选择洞口翼墙类型，设计：Tavrel"});
-  WingWallInputs square = DefaultInputs(WingWallSide::Forward, EndWallType::None, PortalType::Square);
+  WingWallInputs square =
+      DefaultInputs(WingWallSide::Forward, EndWallType::None, PortalType::Square);
   square.skewAngle = 0;
   ASSERT_EQ(behind.seen().size(), 1u);
   EXPECT_EQ(behind.seen().front(), Expected(square));

@@ -1,4 +1,4 @@
-#include "shell/core/format_number_text.h"
+#include "numeric/format_number_text.h"
 
 #include <charconv>
 #include <cmath>

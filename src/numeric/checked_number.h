@@ -13,7 +13,7 @@
 #include <compare>
 #include <limits>
 
-#include "shell/core/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "shell/core/arithmetic_fault.h"
-#include "shell/core/parse_leading_number.h"
+#include "numeric/arithmetic_fault.h"
+#include "numeric/parse_leading_number.h"
 
 namespace velmora {
 namespace {
@@ -40,26 +40,34 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"dangling_exponent_sign", "2e+", 2}, Reading{"second_point_stops", "1.2.3", 1.2},
         Reading{"percent_stops", "50%", 50}, Reading{"trailing_point", "5.", 5},
         Reading{"tabs_and_line_feeds", "\t1\n2\t", 12}, Reading{"carriage_return_stops", "1\r2", 1},
-        Reading{"written_result_reads_back", " 4.25", 4.25},
-        Reading{"negative_zero", "-0", -0.0},
+        Reading{"written_result_reads_back", " 4.25", 4.25}, Reading{"negative_zero", "-0", -0.0},
         Reading{"leading_zeros", "000012.5", 12.5},
         Reading{"exponent_leading_zeros", "1e0000000000000000000000000005", 1e5},
         Reading{"underflow_reads_zero", "1e-400", 0},
-        Reading{"smallest_subnormal", "4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        Reading{"smallest_subnormal", "4.9406564584124654e-324",
+                std::numeric_limits<double>::denorm_min()},
         Reading{"largest_double", "1.7976931348623157e308", std::numeric_limits<double>::max()},
         // Correct rounding: the halfway case 2^53 + 1 rounds to even.
         Reading{"halfway_rounds_to_even", "9007199254740993", 9007199254740992.0},
         Reading{"hex", "&H10", 16}, Reading{"hex_lower_case", "&hff", 255},
-        Reading{"hex_16_bit_minus_one", "&HFFFF", -1}, Reading{"hex_16_bit_minimum", "&H8000", -32768},
-        Reading{"hex_32_bit", "&H10000", 65536}, Reading{"hex_32_bit_minus_one", "&HFFFFFFFF", -1},
-        Reading{"hex_stops_at_other", "&H1G", 1}, Reading{"hex_no_digit", "&H", 0},
-        Reading{"octal", "&O17", 15}, Reading{"octal_stops_at_8", "&O78", 7},
-        Reading{"ampersand_alone", "&", 0}, Reading{"hex_with_blanks", "& H 1 0", 16},
-        Reading{"full_width_number", "１２．５", 12.5}, Reading{"full_width_signs", "－３", -3},
-        Reading{"full_width_plus", "＋７", 7}, Reading{"ideographic_blank", "\u30001\u30005", 15},
-        Reading{"chinese_text_stops", "3米", 3}, Reading{"chinese_first_reads_zero", "约3", 0},
-        Reading{"embedded_nul_stops", std::string("7\0" "8", 3), 7},
-        Reading{"invalid_utf8_stops", "5\xff" "6", 5}),
+        Reading{"hex_16_bit_minus_one", "&HFFFF", -1},
+        Reading{"hex_16_bit_minimum", "&H8000", -32768}, Reading{"hex_32_bit", "&H10000", 65536},
+        Reading{"hex_32_bit_minus_one", "&HFFFFFFFF", -1}, Reading{"hex_stops_at_other", "&H1G", 1},
+        Reading{"hex_no_digit", "&H", 0}, Reading{"octal", "&O17", 15},
+        Reading{"octal_stops_at_8", "&O78", 7}, Reading{"ampersand_alone", "&", 0},
+        Reading{"hex_with_blanks", "& H 1 0", 16}, Reading{"full_width_number", "１２．５", 12.5},
+        Reading{"full_width_signs", "－３", -3}, Reading{"full_width_plus", "＋７", 7},
+        Reading{"ideographic_blank", "\u30001\u30005", 15}, Reading{"chinese_text_stops", "3米", 3},
+        Reading{"chinese_first_reads_zero", "约3", 0},
+        Reading{"embedded_nul_stops",
+                std::string("7\0"
+                            "8",
+                            3),
+                7},
+        Reading{"invalid_utf8_stops",
+                "5\xff"
+                "6",
+                5}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ParseLeadingNumberFaults, BeyondDoubleRangeIsOverflow) {

@@ -1,4 +1,4 @@
-#include "shell/core/parse_leading_number.h"
+#include "numeric/parse_leading_number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,7 +7,7 @@
 #include <string>
 #include <system_error>
 
-#include "shell/core/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 
 namespace velmora {
 namespace {
@@ -97,9 +97,12 @@ bool HasMagnitudeAboveOne(std::string_view number) {
 
 int HexDigitValue(char c, int radix) {
   int value = -1;
-  if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
-  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  if (c >= '0' && c <= '9')
+    value = c - '0';
+  else if (c >= 'A' && c <= 'F')
+    value = c - 'A' + 10;
+  else if (c >= 'a' && c <= 'f')
+    value = c - 'a' + 10;
   return value < radix ? value : -1;
 }
 
@@ -180,8 +183,10 @@ double ParseLeadingNumber(std::string_view text) {
   if (error == std::errc::result_out_of_range) {
     // Either beyond the largest double or below the smallest: the exponent's sign and the
     // digits tell which. Underflow rounds to zero.
-    if (!HasMagnitudeAboveOne(number)) value = 0.0;
-    else throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
+    if (!HasMagnitudeAboveOne(number))
+      value = 0.0;
+    else
+      throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
   }
   return negative ? -value : value;
 }

@@ -1,4 +1,4 @@
-#include "shell/core/arithmetic_fault.h"
+#include "numeric/arithmetic_fault.h"
 
 #include <string>
 
@@ -9,9 +9,12 @@ ArithmeticFault::ArithmeticFault(Kind kind)
 
 std::string_view ArithmeticFaultKindName(ArithmeticFault::Kind kind) noexcept {
   switch (kind) {
-    case ArithmeticFault::Kind::DivisionByZero: return "DivisionByZero";
-    case ArithmeticFault::Kind::Overflow: return "Overflow";
-    case ArithmeticFault::Kind::InvalidArgument: return "InvalidArgument";
+    case ArithmeticFault::Kind::DivisionByZero:
+      return "DivisionByZero";
+    case ArithmeticFault::Kind::Overflow:
+      return "Overflow";
+    case ArithmeticFault::Kind::InvalidArgument:
+      return "InvalidArgument";
   }
   return "InvalidArgument";
 }

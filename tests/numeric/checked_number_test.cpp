@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "shell/core/checked_number.h"
+#include "numeric/checked_number.h"
 
 namespace velmora {
 namespace {
@@ -34,17 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
     Table, CheckedNumberFaults,
     ::testing::Values(
         FaultCase{"one_by_zero", [] { return Num(1) / 0; }, Kind::DivisionByZero},
-        FaultCase{"minus_one_by_negative_zero", [] { return Num(-1) / -0.0; }, Kind::DivisionByZero},
+        FaultCase{"minus_one_by_negative_zero", [] { return Num(-1) / -0.0; },
+                  Kind::DivisionByZero},
         FaultCase{"zero_by_zero", [] { return Num(0) / 0; }, Kind::Overflow},
         FaultCase{"sum_overflows", [] { return Num(kMax) + kMax; }, Kind::Overflow},
         FaultCase{"difference_overflows", [] { return Num(-kMax) - kMax; }, Kind::Overflow},
         FaultCase{"product_overflows", [] { return Num(1e200) * 1e200; }, Kind::Overflow},
         FaultCase{"quotient_overflows", [] { return Num(1e200) / 1e-200; }, Kind::Overflow},
         FaultCase{"square_root_of_negative", [] { return Sqrt(-1); }, Kind::InvalidArgument},
-        FaultCase{"negative_base_fractional_power", [] { return Pow(-2, 0.5); }, Kind::InvalidArgument},
+        FaultCase{"negative_base_fractional_power", [] { return Pow(-2, 0.5); },
+                  Kind::InvalidArgument},
         FaultCase{"zero_to_negative_power", [] { return Pow(0, -1); }, Kind::DivisionByZero},
         FaultCase{"power_overflows", [] { return Pow(10, 400); }, Kind::Overflow},
-        FaultCase{"tangent_stays_finite", [] { return Tan(1e308) * 1e308 * 1e308; }, Kind::Overflow}),
+        FaultCase{"tangent_stays_finite", [] { return Tan(1e308) * 1e308 * 1e308; },
+                  Kind::Overflow}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CheckedNumber, OrdinaryResultsMatchPlainDoubles) {
