@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"directory_as_input",
                   {"widening", "."},
                   "velmora-calc: cannot read .: Is a directory\n"},
+        UsageCase{"directory_as_output",
+                  {"widening", "-o", "."},
+                  "velmora-calc: cannot write .: Is a directory\n"},
         UsageCase{"output_in_a_missing_directory",
                   {"widening", "-o", "nowhere/out.csv"},
                   "velmora-calc: cannot create a file beside nowhere/out.csv: No such file or "
@@ -160,6 +163,48 @@ TEST_F(CliCalcProcess, OutputMayOverwriteItsInput) {
   const ProcessResult run = Calc({"culvert-length", "table.csv", "--output=table.csv"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(ReadFileText(File("table.csv")), kTableOut);
+}
+
+TEST_F(CliCalcProcess, OutputReplacesAnExistingFile) {
+  WriteFileText(File("in.csv"), kTable);
+  WriteFileText(File("out.csv"), "an older and longer output than the new one\n\n\n\n\n\n\n");
+  const ProcessResult run = Calc({"culvert-length", "in.csv", "-o", "out.csv"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileText(File("out.csv")), kTableOut);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"in.csv", "out.csv"}));
+}
+
+// The streams carry bytes, whatever the system: the CR of CR LF is neither dropped on the way in
+// nor doubled on the way out, and a 0x1A byte (the end of a text stream on Windows) is cell text.
+TEST_F(CliCalcProcess, StandardStreamsPassEveryByte) {
+  const std::string input =
+      "No,skewAngle,note\r\n1,0,a\x1A"
+      "b\r\n2,0,c\r\n";
+  const ProcessResult run = Calc({"culvert-length"}, input);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "No,skewAngle,note,LS,LX,message\r\n"
+            "1,0,a\x1A"
+            "b,5.34883720930233,6.21621621621622,\r\n"
+            "2,0,c,5.34883720930233,6.21621621621622,\r\n");
+}
+
+// File names beyond ASCII, as Chinese users name their tables (Windows needs the wide-character
+// file functions for them).
+TEST_F(CliCalcProcess, ChineseFileNames) {
+  const std::string input = "涵洞 表.csv";
+  const std::string output = "结果.csv";
+  const auto path = [&](const std::string& name) {
+    return dir_.path() / fs::path(std::u8string(name.begin(), name.end()));
+  };
+  WriteFileText(path(input), kTable);
+  ProcessResult run = Calc({"culvert-length", input, "-o", output});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileText(path(output)), kTableOut);
+
+  run = Calc({"culvert-length", "缺少.csv"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "velmora-calc: cannot read 缺少.csv: No such file or directory\n");
 }
 
 TEST_F(CliCalcProcess, RowsWithMessagesStillGiveTheOutputFile) {
