@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "shell/about/about_icon.h"
-#include "shell/about/key_value.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/twips.h"
+#include "system_info/sys_info_program.h"
 
 namespace velmora {
 namespace {
@@ -120,16 +120,7 @@ void AboutDialog::cmdSysInfo_Click() {
 void AboutDialog::StartSysInfo() {
   bool started = false;
   try {
-    QString path;
-    if (GetKeyValue(*system_, RegistryRoot::LocalMachine, kMsinfoKey, kMsinfoPathValue, path)) {
-      // The value names the program file itself.
-      started = system_->StartProgram(path);
-    } else if (GetKeyValue(*system_, RegistryRoot::LocalMachine, kSharedToolsLocationKey,
-                           kMsinfoLocationValue, path)) {
-      // The value names the directory that holds the program.
-      const QString program = path + kMsinfoProgramFile;
-      started = system_->FileExists(program) && system_->StartProgram(program);
-    }
+    started = StartSysInfoProgram(*system_);
   } catch (const std::exception&) {
     // Whatever goes wrong on the way, the user learns only that the information is unavailable.
     started = false;

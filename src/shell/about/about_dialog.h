@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "shell/about/system_access.h"
+#include "system_info/system_access.h"
 
 class QPushButton;
 

@@ -1,31 +1,34 @@
-#include "shell/about/key_value.h"
+#include "system_info/key_value.h"
 
 #include <algorithm>
 #include <array>
 
+#include "system_info/local_text.h"
+
 namespace velmora {
 
-QString RegistryValueText(std::uint32_t type, QByteArrayView data, const QString& initialText) {
+std::string RegistryValueText(std::uint32_t type, std::string_view data,
+                              const std::string& initialText) {
   switch (type) {
     case kRegistryString: {
-      if (!data.isEmpty() && data.back() == '\0') data.chop(1);
-      return QString::fromLocal8Bit(data);
+      if (!data.empty() && data.back() == '\0') data.remove_suffix(1);
+      return Utf8FromLocal8Bit(data);
     }
     case kRegistryDword: {
       std::uint32_t bits = 0;
-      for (qsizetype i = 0; i < 4 && i < data.size(); ++i) {
+      for (std::size_t i = 0; i < 4 && i < data.size(); ++i) {
         bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[i])) << (8 * i);
       }
       // Two's complement, as the value was stored.
-      return QString::number(static_cast<std::int32_t>(bits));
+      return std::to_string(static_cast<std::int32_t>(bits));
     }
     default:
       return initialText;
   }
 }
 
-bool GetKeyValue(SystemAccess& system, RegistryRoot KeyRoot, const QString& KeyName,
-                 const QString& SubKeyRef, QString& KeyVal) {
+bool GetKeyValue(SystemAccess& system, RegistryRoot KeyRoot, const std::string& KeyName,
+                 const std::string& SubKeyRef, std::string& KeyVal) {
   RegistryKey key = 0;
   if (system.OpenKey(KeyRoot, KeyName, key) != kRegistrySuccess) {
     KeyVal.clear();
@@ -42,9 +45,9 @@ bool GetKeyValue(SystemAccess& system, RegistryRoot KeyRoot, const QString& KeyN
   }
 
   // A count beyond the buffer would be the implementation's fault; never read past it.
-  const auto count = static_cast<qsizetype>(std::min<std::size_t>(byteCount, buffer.size()));
+  const std::size_t count = std::min<std::size_t>(byteCount, buffer.size());
   KeyVal = RegistryValueText(
-      type, QByteArrayView(reinterpret_cast<const char*>(buffer.data()), count), KeyVal);
+      type, std::string_view(reinterpret_cast<const char*>(buffer.data()), count), KeyVal);
   system.CloseKey(key);
   return true;
 }
