@@ -34,6 +34,18 @@ inline FakeValue StringValue(const std::string& text) {
   return {kRegistryString, data};
 }
 
+// Whether the local 8-bit code page holds every character of `text`.
+inline bool FitsLocal8Bit(const std::string& text) {
+  return Utf8FromLocal8Bit(Local8BitFromUtf8(text)) == text;
+}
+
+// A path beyond ASCII that the local 8-bit code page can hold: Chinese where it can (UTF-8, or
+// the ANSI code page 936 of a Chinese Windows), else a Western European one (1252 and the like).
+inline std::string LocalPathSample() {
+  const std::string chinese = "D:\\工具\\系统信息.exe";
+  return FitsLocal8Bit(chinese) ? chinese : "D:\\Werkzeuge\\Systemübersicht café.exe";
+}
+
 using Calls = std::vector<std::string>;
 
 inline Calls operator+(Calls first, const Calls& second) {

@@ -46,8 +46,7 @@ TEST_P(RegistryValueTextTest, GivesTheValuesText) {
 }
 
 const std::string kProgram = "C:\\Program Files\\Common Files\\msinfo32.exe";
-// In the ANSI code page on Windows (the tests run there under the Chinese one, 936).
-const std::string kChinesePath = "D:\\工具\\系统信息.exe";
+const std::string kLocalPath = testing::LocalPathSample();
 
 INSTANTIATE_TEST_SUITE_P(
     AboutKeyValue, RegistryValueTextTest,
@@ -58,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"EmptyString", kRegistryString, "", "before", ""},
         TextCase{"StringOfOnlyItsZero", kRegistryString, kZero, "before", ""},
         // Local 8-bit text: the ANSI code page on Windows, the locale's encoding elsewhere.
-        TextCase{"StringBeyondAscii", kRegistryString, Local8BitFromUtf8(kChinesePath) + kZero, "",
-                 kChinesePath},
+        TextCase{"StringBeyondAscii", kRegistryString, Local8BitFromUtf8(kLocalPath) + kZero, "",
+                 kLocalPath},
         TextCase{"Dword513", kRegistryDword, Bytes({0x01, 0x02, 0x00, 0x00}), "before", "513"},
         TextCase{"DwordMinusOne", kRegistryDword, Bytes({0xFF, 0xFF, 0xFF, 0xFF}), "", "-1"},
         // INT32_MIN and INT32_MAX: the sign comes from the top bit of the last byte.

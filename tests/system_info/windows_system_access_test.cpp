@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "cli/run_process.h"
+#include "system_info/fake_system_access.h"
 #include "system_info/key_value.h"
-#include "system_info/local_text.h"
 #include "system_info/sys_info_program.h"
 #include "system_info/windows_system_access.h"
 
@@ -42,15 +42,6 @@ std::string RegProgram() {
 // Runs reg.exe with `args`; true when it succeeded.
 bool Reg(const fs::path& workDir, const std::vector<std::string>& args) {
   return testing::RunProcess(RegProgram(), args, "", workDir).exitCode == 0;
-}
-
-// Whether every character of `text` survives the ANSI code page.
-bool FitsTheAnsiCodePage(const std::string& text) {
-  const std::wstring wide = WideFromUtf8(text);
-  BOOL lost = FALSE;
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                      &lost);
-  return !lost;
 }
 
 class WindowsSystemAccessTest : public ::testing::Test {
@@ -88,9 +79,6 @@ class WindowsRegistryValueTest : public WindowsSystemAccessTest,
 
 TEST_P(WindowsRegistryValueTest, ReadsTheValueAsText) {
   const RegistryCase& c = GetParam();
-  if (!FitsTheAnsiCodePage(c.data)) {
-    GTEST_SKIP() << "the ANSI code page " << GetACP() << " has no room for " << c.data;
-  }
   if (*c.type != '\0') AddValue(c.name, c.type, c.data);
   std::string text = "before";
   EXPECT_EQ(GetKeyValue(host_, RegistryRoot::LocalMachine, key_, c.name, text), c.expectedResult);
@@ -99,20 +87,20 @@ TEST_P(WindowsRegistryValueTest, ReadsTheValueAsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     SystemInfo, WindowsRegistryValueTest,
-    ::testing::Values(
-        RegistryCase{"Path", "REG_SZ", "C:\\Program Files\\Common Files\\msinfo32.exe", true,
-                     "C:\\Program Files\\Common Files\\msinfo32.exe"},
-        RegistryCase{"Absent", "", "", false, ""},
-        // 0xFFFFFFFE, read as a signed number.
-        RegistryCase{"Dword", "REG_DWORD", "4294967294", true, "-2"},
-        RegistryCase{"Binary", "REG_BINARY", "0102FF00", true, "before"},
-        // The terminating zero makes 1,024 bytes: the buffer is full, not over.
-        RegistryCase{"FillsTheBuffer", "REG_SZ", std::string(1023, 'a'), true,
-                     std::string(1023, 'a')},
-        RegistryCase{"OverTheBuffer", "REG_SZ", std::string(1100, 'a'), false, ""},
-        // Stored as UTF-16, read in the ANSI code page (936 in the test runs), shown as UTF-8.
-        RegistryCase{"AnsiText", "REG_SZ", "D:\\工具\\系统信息.exe", true,
-                     "D:\\工具\\系统信息.exe"}),
+    ::testing::Values(RegistryCase{"Path", "REG_SZ",
+                                   "C:\\Program Files\\Common Files\\msinfo32.exe", true,
+                                   "C:\\Program Files\\Common Files\\msinfo32.exe"},
+                      RegistryCase{"Absent", "", "", false, ""},
+                      // 0xFFFFFFFE, read as a signed number.
+                      RegistryCase{"Dword", "REG_DWORD", "4294967294", true, "-2"},
+                      RegistryCase{"Binary", "REG_BINARY", "0102FF00", true, "before"},
+                      // The terminating zero makes 1,024 bytes: the buffer is full, not over.
+                      RegistryCase{"FillsTheBuffer", "REG_SZ", std::string(1023, 'a'), true,
+                                   std::string(1023, 'a')},
+                      RegistryCase{"OverTheBuffer", "REG_SZ", std::string(1100, 'a'), false, ""},
+                      // Stored as UTF-16, read in the ANSI code page, shown as UTF-8.
+                      RegistryCase{"AnsiText", "REG_SZ", testing::LocalPathSample(), true,
+                                   testing::LocalPathSample()}),
     [](const ::testing::TestParamInfo<RegistryCase>& row) { return std::string(row.param.name); });
 
 TEST_F(WindowsSystemAccessTest, MissingKeyIsNotFound) {
@@ -139,20 +127,35 @@ TEST_F(WindowsSystemAccessTest, StartFailsForNoProgram) {
 }
 
 // The whole lookup, as the About dialog runs it: the program registered under the MSINFO key
-// (made for the test where no such key exists) starts from a path with a blank and Chinese
-// characters, and gets no arguments.
+// starts from a path with a blank and characters beyond ASCII, and gets no arguments. The path
+// is read in the ANSI code page, so its characters are ones that code page holds (Chinese on a
+// Chinese Windows).
 TEST_F(WindowsSystemAccessTest, StartsTheRegisteredProgramWithNoArguments) {
   const std::string msinfo = "HKLM\\" + std::string(kMsinfoKey);
-  if (Reg(dir_.path(), {"query", msinfo})) {
-    GTEST_SKIP() << "this machine has a system information program registered";
+  std::string registered;
+  if (GetKeyValue(host_, RegistryRoot::LocalMachine, std::string(kMsinfoKey),
+                  std::string(kMsinfoPathValue), registered)) {
+    GTEST_SKIP() << "this machine has a system information program registered: " << registered;
   }
-  const fs::path program = dir_.path() / Utf8Path("系统 信息.exe");
+  // Wine's own registry holds the key, empty; a machine without the program may lack it.
+  RegistryKey existing = 0;
+  const bool keyExisted = host_.OpenKey(RegistryRoot::LocalMachine, std::string(kMsinfoKey),
+                                        existing) == kRegistrySuccess;
+  if (keyExisted) host_.CloseKey(existing);
+
+  const std::string name =
+      testing::FitsLocal8Bit("系统 信息.exe") ? "系统 信息.exe" : "Systemübersicht café.exe";
+  const fs::path program = dir_.path() / Utf8Path(name);
   fs::copy_file(VELMORA_RECORD_START_PATH, program);
   const std::string path(reinterpret_cast<const char*>(program.u8string().c_str()));
   const bool added =
       Reg(dir_.path(), {"add", msinfo, "/v", "PATH", "/t", "REG_SZ", "/d", path, "/f"});
   const bool started = added && StartSysInfoProgram(host_);
-  Reg(dir_.path(), {"delete", msinfo, "/f"});
+  if (keyExisted) {
+    Reg(dir_.path(), {"delete", msinfo, "/v", "PATH", "/f"});
+  } else {
+    Reg(dir_.path(), {"delete", msinfo, "/f"});
+  }
   ASSERT_TRUE(added);
   ASSERT_TRUE(started);
 
