@@ -1,12 +1,16 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "numeric/arithmetic_fault.h"
 #include "numeric/parse_leading_number.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -39,6 +43,8 @@ struct Reading {
   std::string text;
   double value;
 };
+
+void PrintTo(const Reading& row, std::ostream* out) { *out << row.name; }
 
 class ParseLeadingNumberReads : public ::testing::TestWithParam<Reading> {};
 
@@ -111,18 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "5\xff"
                 "6",
                 5}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(ParseLeadingNumberFaults, BeyondDoubleRangeIsOverflow) {
   for (const std::string text :
        {"1e400", "-1e400", "1.8e308", "1.7976931348623159e308", "-1.7976931348623159e308",
         kHalfwayBeyondLargestDouble, "&H100000000", "&O77777777777"}) {
-    try {
-      ParseLeadingNumber(text);
-      ADD_FAILURE() << text << " read without a fault";
-    } catch (const ArithmeticFault& fault) {
-      EXPECT_EQ(fault.kind(), ArithmeticFault::Kind::Overflow) << text;
-    }
+    EXPECT_THAT([&] { ParseLeadingNumber(text); },
+                testing::RaisesFault(ArithmeticFault::Kind::Overflow))
+        << text;
   }
 }
 

@@ -1,11 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "cone_slope/core/cone_slope_calc.h"
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -25,6 +29,8 @@ struct FactorCase {
   double K;
 };
 
+void PrintTo(const FactorCase& row, std::ostream* out) { *out << row.name; }
+
 class PerimeterFactorTable : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(PerimeterFactorTable, Value) { EXPECT_EQ(PerimeterFactor(GetParam().lambda), GetParam().K); }
@@ -42,16 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
         // An ellipse's perimeter does not depend on which semi-axis is the longer.
         FactorCase{"negative_mirrors", -0.2, 1.01},
         FactorCase{"negative_interpolated", -0.05, 1.00125}, FactorCase{"minus_one", -1, 1.2732}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(PerimeterFactor, BeyondOneIsInvalid) {
   for (const double lambda : {1.0000001, -1.5, 7.0}) {
-    try {
-      PerimeterFactor(lambda);
-      ADD_FAILURE() << lambda;
-    } catch (const ArithmeticFault& fault) {
-      EXPECT_EQ(fault.kind(), ArithmeticFault::Kind::InvalidArgument);
-    }
+    EXPECT_THAT([&] { PerimeterFactor(lambda); },
+                testing::RaisesFault(ArithmeticFault::Kind::InvalidArgument))
+        << lambda;
   }
 }
 
@@ -72,6 +75,8 @@ struct WorkedCase {
   // 30° skew, a last digit below the double result's text. The other texts agree with it.
   std::string fillText, pitchingText, foundationText, surfaceText;
 };
+
+void PrintTo(const WorkedCase& row, std::ostream* out) { *out << row.name; }
 
 class ConeSlopeCalcWorked : public ::testing::TestWithParam<WorkedCase> {};
 
@@ -116,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                    49.79264498904675, 17.731161903906557, 2.8088400761427614, 48.85798617643718,
                    " 49.7926449890467", " 17.7311619039066", " 2.80884007614276",
                    " 48.8579861764372"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(ConeSlopeCalc, ThicknessAndUnusedLowerStage) {
   // The pitching thickness changes the volumes only; a thick one makes the fill negative.
@@ -149,17 +154,14 @@ struct FaultCase {
   ArithmeticFault::Kind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 class ConeSlopeCalcFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(ConeSlopeCalcFaults, RaiseTheirKind) {
   ConeSlopeInputs in = Defaults();
   GetParam().change(in);
-  try {
-    ConeSlopeCalc(in);
-    ADD_FAILURE() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), GetParam().kind);
-  }
+  EXPECT_THAT([&] { ConeSlopeCalc(in); }, testing::RaisesFault(GetParam().kind));
 }
 
 using K = ArithmeticFault::Kind;
@@ -186,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   K::InvalidArgument},
         FaultCase{"skew_beyond_90_opposite_semi_axes",
                   [](ConeSlopeInputs& in) { in.skewAngle = 120; }, K::InvalidArgument}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

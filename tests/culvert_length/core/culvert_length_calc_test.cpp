@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,8 @@
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -77,6 +81,8 @@ struct LengthCase {
   void (*change)(CulvertLengthInputs&);
   double LS, LX;
 };
+
+void PrintTo(const LengthCase& row, std::ostream* out) { *out << row.name; }
 
 class CulvertLengthCalcCases : public ::testing::TestWithParam<LengthCase> {};
 
@@ -176,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (4.25 + 1.5 × 0.5 + 0.3) / 1.075 and / 0.925.
         LengthCase{"A_off_slope_line", PA::None, false, [](CulvertLengthInputs& in) { in.t = 0.5; },
                    4.930232558139535, 5.729729729729729}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // A worked case C with the cap stone off the slope line, as the window shows it: θ = 30°,
 // road grade 0.02, t = 0.5, a = 0.4, b = 3. Checked as above; the texts agree with the exact
@@ -205,19 +211,11 @@ TEST(CulvertLengthCalc, ZeroDenominatorIsAFault) {
   CulvertLengthInputs in = Defaults();
   in.mLower = 2;
   in.i0 = 0.5;  // 1 − mLower × i0 = 0
-  try {
-    CulvertLengthCalc(in);
-    ADD_FAILURE() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), ArithmeticFault::Kind::DivisionByZero);
-  }
+  EXPECT_THAT([&] { CulvertLengthCalc(in); },
+              testing::RaisesFault(ArithmeticFault::Kind::DivisionByZero));
   in.BX = -(2 * (2.5 - 1.5));  // the numerator is 0 as well: 0/0
-  try {
-    CulvertLengthCalc(in);
-    ADD_FAILURE() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), ArithmeticFault::Kind::Overflow);
-  }
+  EXPECT_THAT([&] { CulvertLengthCalc(in); },
+              testing::RaisesFault(ArithmeticFault::Kind::Overflow));
 }
 
 struct ReadCase {
@@ -227,6 +225,8 @@ struct ReadCase {
   bool onSlopeLine;
   std::vector<std::string> extraFields;  // read after the thirteen always read
 };
+
+void PrintTo(const ReadCase& row, std::ostream* out) { *out << row.name; }
 
 class CulvertLengthReadOrder : public ::testing::TestWithParam<ReadCase> {};
 
@@ -266,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{
                           "C_off_line", 30, PortalAlignment::Skewed, false, {"HX", "b", "t", "a"}},
                       ReadCase{"D_off_line", 30, PortalAlignment::None, false, {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

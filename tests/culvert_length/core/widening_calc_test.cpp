@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "culvert_length/core/widening_calc.h"
 #include "numeric/format_number_text.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -14,6 +16,8 @@ struct WideningCase {
   bool valid;
   double width;  // when valid
 };
+
+void PrintTo(const WideningCase& row, std::ostream* out) { *out << row.name; }
 
 class WideningCalcTable : public ::testing::TestWithParam<WideningCase> {};
 
@@ -44,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         WideningCase{"at_zero_station", {15038.889, 14950.88, 15038.889, 1.5}, false, 0},
         WideningCase{"outside", {15038.889, 14950.88, 16000, 1.5}, false, 0},
         WideningCase{"equal_stations", {100, 100, 100, 1.5}, false, 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(WideningCalc, DefaultWideningIsJustUnderHalfTheFullWidth) {
   const double width =

@@ -32,6 +32,7 @@
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
 #include "support/window_checks.h"
 
 namespace velmora {
@@ -64,14 +65,6 @@ CulvertLengthInputs OpeningInputs() {
 }
 
 using testing::NumberText;
-
-// Names each row of a parameterised table after its `name`, so that a failure names its case.
-struct RowName {
-  template <typename Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-    return row.param.name;
-  }
-};
 
 class CulvertLengthWindowTest : public testing::GuiTest {
 protected:
@@ -331,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"Check3OnceChoosesConsistent", 3, {3}, true, false, 1},
         PairCase{"Check4AfterCheck3ChoosesOpposite", 3, {3, 4}, false, true, 2},
         PairCase{"Check3TwiceClearsTheChoice", 3, {3, 3}, false, false, 0}),
-    RowName());
+    testing::RowName());
 
 struct SkewTextCase {
   const char* name;
@@ -363,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SkewTextTest,
                                            SkewTextCase{"BlankZero", " 0", true},
                                            SkewTextCase{"Thirty", "30", true},
                                            SkewTextCase{"NoNumber", "abc", true}),
-                         RowName());
+                         testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, DisablingThePortalBoxesKeepsTheirStateAndChoice) {
   Text(9)->setText(QStringLiteral("30"));
@@ -511,7 +504,7 @@ INSTANTIATE_TEST_SUITE_P(
                      in.upperTierHeight = 1;
                      in.mLower = 1.75;
                    }}),
-    RowName());
+    testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, DivisionByZeroLeavesBothResultsAndReportsTheFault) {
   Click(Command(1));
@@ -624,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          " 4.75", " 4.25", " 2.49", " 2.67"},
                       SuperelevationCase{"WidenedSideIsResetToTheSmallerHalfWidth", 3, "4.25", "5",
                                          " 4.25", " 4.75", " 2.67", " 2.49"}),
-    RowName());
+    testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, SuperelevationWithoutARelationAsksForItAndChangesNothing) {
   Text(22)->setText(QStringLiteral("0.5"));
@@ -728,7 +721,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, HintTest,
                                                     }},
                                            HintCase{"Code", [](QLineEdit*, QLineEdit* text5,
                                                                QLineEdit*) { text5->setFocus(); }}),
-                         RowName());
+                         testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, FocusReturningFromAnotherWindowShowsNoHint) {
   Text(4)->setFocus();

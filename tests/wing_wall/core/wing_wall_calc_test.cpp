@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -43,6 +47,8 @@ struct ChoiceCase {
   MissingChoice missing;
   double wallBodyVolume, foundationVolume, topFaceArea;
 };
+
+void PrintTo(const ChoiceCase& row, std::ostream* out) { *out << row.name; }
 
 class WingWallCalcChoices : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -87,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    8.562463606731242, 2.4327390570605654, 2.868515826024667},
         ChoiceCase{"square_crossing_no_end_wall", 0, S::Forward, E::None, P::Square, M::EndWallType,
                    8.562463606731242, 2.4327390570605654, 2.868515826024667}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 struct ShownCase {
   const char* name;
@@ -95,6 +101,8 @@ struct ShownCase {
   EndWallType endWall;
   std::string wallBodyVolume, foundationVolume, topFaceArea;
 };
+
+void PrintTo(const ShownCase& row, std::ostream* out) { *out << row.name; }
 
 class WingWallCalcShown : public ::testing::TestWithParam<ShownCase> {};
 
@@ -120,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         // β = |10° − 50°| on the reverse side: the sloped end wall adds to the body.
         ShownCase{"reverse_with_sloped_end_wall", S::Reverse, E::Sloped, " 10.6636966829538",
                   " 2.97915662450286", " 3.64132010643868"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(WingWallCalc, ChoiceEffects) {
   const WingWallResults stepped = WingWallCalc(Defaults());
@@ -173,17 +181,14 @@ struct FaultCase {
   ArithmeticFault::Kind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 class WingWallCalcFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(WingWallCalcFaults, RaiseTheirKind) {
   WingWallInputs in = Defaults();
   GetParam().change(in);
-  try {
-    WingWallCalc(in);
-    ADD_FAILURE() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), GetParam().kind);
-  }
+  EXPECT_THAT([&] { WingWallCalc(in); }, testing::RaisesFault(GetParam().kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WingWallCalcFaults,
@@ -209,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WingWallCalcFaults,
                                            FaultCase{"huge_height_overflows",
                                                      [](WingWallInputs& in) { in.H = 1e200; },
                                                      ArithmeticFault::Kind::Overflow}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::RowName());
 
 }  // namespace
 }  // namespace velmora
