@@ -70,7 +70,8 @@ if(NOT VELMORA_RSVG_CONVERT)
   message(WARNING "rsvg-convert (librsvg2-bin) not found: only the SVG icons are installed")
 endif()
 
-# Manual pages from the programs' own --help and --version, so they follow every change.
+# Manual pages from the programs' own --help and --version, so they follow every change. velmora
+# answers both without a display; the UTF-8 locale keeps the Chinese in velmora-calc's text.
 find_program(VELMORA_HELP2MAN help2man)
 if(VELMORA_HELP2MAN)
   file(MAKE_DIRECTORY ${velmora_generated}/man)
@@ -82,8 +83,7 @@ if(VELMORA_HELP2MAN)
     endif()
     set(page ${velmora_generated}/man/${program}.1)
     add_custom_command(OUTPUT ${page}
-      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              ${VELMORA_HELP2MAN} --no-info --section=1 --name=${summary}
+      COMMAND ${VELMORA_HELP2MAN} --no-info --locale=C.UTF-8 --section=1 --name=${summary}
               --include=${velmora_data}/man/${program}.h2m --output=${page}
               $<TARGET_FILE:${program}>
       DEPENDS ${program} ${velmora_data}/man/${program}.h2m
