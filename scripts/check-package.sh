@@ -34,6 +34,15 @@ findings="$(lintian --display-info --fail-on error "$deb" 2>&1)" || status=$?
 grep -v 'running with root privileges is not recommended' <<<"$findings" || true
 [ "$status" -eq 0 ] || fail "lintian reports errors"
 
+echo "-- dependencies"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "$depends"
+# The windows' libraries from shlibdeps (libqt6gui6 carries the X11 platform plugin) and the
+# CJK font of the figures.
+for package in libqt6widgets6 libqt6gui6 fonts-noto-cjk; do
+  grep -q "\(^\|, \)$package\( \|,\|$\)" <<<"$depends" || fail "Depends lacks $package"
+done
+
 echo "-- file list"
 listing="$(dpkg-deb -c "$deb" | awk '{print $6}')"
 outside="$(grep -v -e '^\./$' -e '^\./usr/' <<<"$listing" || true)"
