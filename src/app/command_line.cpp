@@ -89,7 +89,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       continue;
     }
     if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
-      return Usage("unexpected argument '" + std::string(arg) + "'");
+      if (commandLine.designFile) {
+        return Usage("one design file at most, got '" + *commandLine.designFile + "' and '" +
+                     std::string(arg) + "'");
+      }
+      commandLine.designFile = std::string(arg);
+      continue;
     }
     if (const std::size_t length = QtOptionLength(args, i); length != 0) {
       i += length - 1;

@@ -18,6 +18,8 @@ struct CommandLine {
   enum class Action { Run, Help, Version, UsageError };
   Action action = Action::Run;
   std::string error;  // for UsageError
+  // The one argument that is no option: the design file a file manager passes (Exec=velmora %f).
+  std::optional<std::string> designFile;
 };
 
 // Parses the arguments after the program name. "--" ends the options; the first "-h"/"--help"

@@ -18,6 +18,7 @@ struct CommandLineCase {
   std::vector<std::string_view> args;
   Action action;
   std::string error = "";
+  std::optional<std::string> designFile = std::nullopt;
 };
 
 class CommandLineCases : public ::testing::TestWithParam<CommandLineCase> {};
@@ -27,6 +28,7 @@ TEST_P(CommandLineCases, Parse) {
   const CommandLine parsed = ParseCommandLine(c.args);
   EXPECT_EQ(parsed.action, c.action) << parsed.error;
   EXPECT_EQ(parsed.error, c.error);
+  EXPECT_EQ(parsed.designFile, c.designFile);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,21 +46,23 @@ INSTANTIATE_TEST_SUITE_P(
                         {"--style=fusion", "-reverse", "--qwindowtitle", "x y"},
                         Action::Run},
         CommandLineCase{"qt_option_without_its_value_at_the_end", {"-style"}, Action::Run},
-        CommandLineCase{"argument_after_a_qt_option_value",
-                        {"-platform", "offscreen", "extra"},
+        CommandLineCase{"design_file_after_a_qt_option_value",
+                        {"-platform", "offscreen", "K15+000.velmora"},
+                        Action::Run,
+                        "",
+                        "K15+000.velmora"},
+        CommandLineCase{"two_design_files",
+                        {"a.velmora", "-reverse", "b.velmora"},
                         Action::UsageError,
-                        "unexpected argument 'extra'"},
+                        "one design file at most, got 'a.velmora' and 'b.velmora'"},
         CommandLineCase{
             "unknown_option", {"--verbose"}, Action::UsageError, "unknown option '--verbose'"},
         CommandLineCase{"value_given_to_a_flag",
                         {"--version=2"},
                         Action::UsageError,
                         "option '--version' takes no value"},
-        CommandLineCase{"help_after_double_dash_is_an_argument",
-                        {"--", "--help"},
-                        Action::UsageError,
-                        "unexpected argument '--help'"},
-        CommandLineCase{"dash", {"-"}, Action::UsageError, "unexpected argument '-'"}),
+        CommandLineCase{
+            "help_after_double_dash_is_a_file_name", {"--", "--help"}, Action::Run, "", "--help"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Answer {
@@ -89,11 +93,11 @@ TEST(CommandLineAnswer, VersionIsTheProjectVersion) {
 }
 
 TEST(CommandLineAnswer, UsageErrorGoesToStandardErrorWithStatusTwo) {
-  const Answer answer = AnswerFor({"design.txt"});
+  const Answer answer = AnswerFor({"--sheets"});
   EXPECT_EQ(answer.status, 2);
   EXPECT_EQ(answer.out, "");
   EXPECT_EQ(answer.err,
-            "velmora: unexpected argument 'design.txt'\n"
+            "velmora: unknown option '--sheets'\n"
             "Try 'velmora --help' for more information.\n");
 }
 
