@@ -18,6 +18,11 @@ set(velmora_data ${PROJECT_SOURCE_DIR}/data)
 set(velmora_generated ${PROJECT_BINARY_DIR}/data)
 
 install(TARGETS velmora velmora-calc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Hardening as Debian builds its programs: every symbol bound at start, so that the relocations
+# can be made read-only.
+foreach(program velmora velmora-calc)
+  target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+endforeach()
 install(FILES ${velmora_data}/velmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${velmora_data}/velmora.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 configure_file(${velmora_data}/velmora.metainfo.xml.in ${velmora_generated}/velmora.metainfo.xml
