@@ -103,8 +103,9 @@ release="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' \
 changelog="$(gzip -dc "$root/usr/share/doc/velmora/changelog.gz" | sed -n '1s/^velmora (\([^)]*\)).*/\1/p')"
 [ "$changelog" = "$version" ] || fail "newest changelog entry is $changelog, the package $version"
 for page in velmora velmora-calc; do
-  gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} \"1\" .* \"$page $version\"" ||
-    fail "manual page $page(1) is not of version $version"
+  header="$(gzip -dc "$root/usr/share/man/man1/$page.1.gz" | grep '^\.TH ')"
+  grep -q "^\.TH ${page^^} \"1\" .* \"$page $version\"" <<<"$header" ||
+    fail "manual page $page(1) is not of version $version: $header"
 done
 
 echo "-- velmora-calc from the unpacked package"
