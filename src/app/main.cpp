@@ -6,12 +6,14 @@
 #include "cone_slope/window/cone_slope_window.h"
 #include "culvert_length/window/culvert_length_window.h"
 #include "shell/about/about_dialog.h"
+#include "shell/ui/application_look.h"
 #include "shell/ui/step_navigator.h"
 #include "wing_wall/window/wing_wall_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora"));
+  velmora::ApplyToolLook();
 
   using velmora::StepNavigator;
   StepNavigator navigator({
