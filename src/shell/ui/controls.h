@@ -36,6 +36,7 @@ QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geome
 // leave the caret at the end and scroll a long number to its last digits. The user's own editing
 // is not touched.
 void SetFieldText(QLineEdit* field, const QString& text);
+
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
 // Enter and keypad Enter press the button while it has the focus, as Space does.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry,
