@@ -11,6 +11,7 @@
 #include "cone_slope/window/cone_slope_window.h"
 #include "culvert_length/window/culvert_length_window.h"
 #include "shell/about/about_dialog.h"
+#include "shell/ui/application_look.h"
 #include "shell/ui/step_navigator.h"
 #include "wing_wall/window/wing_wall_window.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velmora"));
   // Ties the windows to velmora.desktop, whose icon a Wayland shell shows for them.
   QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+  velmora::ApplyToolLook();
 
   using velmora::StepNavigator;
   StepNavigator navigator({
