@@ -5,9 +5,11 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  fonts-noto-cjk
+  fonts-noto-cjk qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
+  librsvg2-bin help2man dpkg-dev file
+  desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
 )
 # The Windows cross build and its test runs under Wine (64-bit only, no i386 architecture);
 # without their recommends, which would pull in a desktop's worth of libraries.

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/row_name.h"
 #include "system_info/fake_system_access.h"
 #include "system_info/key_value.h"
 #include "system_info/local_text.h"
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"BinaryKeepsText", 3, Bytes({0x01, 0x02, 0x00, 0x00}), "before", "before"},
         TextCase{"MultiStringKeepsText", 7, std::string("a\0b\0\0", 5), "before", "before"},
         TextCase{"QwordKeepsEmptyText", 11, Bytes({0x01, 0, 0, 0, 0, 0, 0, 0}), "", ""}),
-    [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 struct LookupCase {
   const char* name;
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One byte more does not fit: the read fails as with ERROR_MORE_DATA.
         LookupCase{"DataOverTheBufferFails", WithValue(StringValue(std::string(1024, 'a'))), false,
                    "", kFullRead}),
-    [](const ::testing::TestParamInfo<LookupCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

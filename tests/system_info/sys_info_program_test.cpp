@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "support/row_name.h"
 #include "system_info/fake_system_access.h"
 #include "system_info/sys_info_program.h"
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {kLocation, kLocationKey}},
                      {kDirectoryProgram}),
             kFirstRead + Calls{"start "}, false}),
-    [](const ::testing::TestParamInfo<SysInfoCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

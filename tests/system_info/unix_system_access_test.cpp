@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "cli/run_process.h"
+#include "support/run_process.h"
 #include "system_info/key_value.h"
 #include "system_info/unix_system_access.h"
 

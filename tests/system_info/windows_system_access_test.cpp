@@ -14,12 +14,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "cli/run_process.h"
+#include "support/row_name.h"
+#include "support/run_process.h"
 #include "system_info/fake_system_access.h"
 #include "system_info/key_value.h"
 #include "system_info/sys_info_program.h"
@@ -74,6 +76,9 @@ struct RegistryCase {
   std::string expectedText;
 };
 
+// Rows print as their names (test names, failure messages).
+void PrintTo(const RegistryCase& row, std::ostream* out) { *out << row.name; }
+
 class WindowsRegistryValueTest : public WindowsSystemAccessTest,
                                  public ::testing::WithParamInterface<RegistryCase> {};
 
@@ -101,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Stored as UTF-16, read in the ANSI code page, shown as UTF-8.
                       RegistryCase{"AnsiText", "REG_SZ", testing::LocalPathSample(), true,
                                    testing::LocalPathSample()}),
-    [](const ::testing::TestParamInfo<RegistryCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(WindowsSystemAccessTest, MissingKeyIsNotFound) {
   RegistryKey key = 0;

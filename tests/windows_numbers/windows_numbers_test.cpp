@@ -23,7 +23,7 @@
 #include "cli/batch_run.h"
 #include "cli/calculator_binding.h"
 #include "cli/csv_reader.h"
-#include "cli/run_process.h"
+#include "support/run_process.h"
 
 namespace velmora {
 namespace {

@@ -24,6 +24,7 @@
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
 #include "system_info/fake_system_access.h"
 
 namespace velmora {
@@ -147,7 +148,8 @@ TEST_F(AboutDialogTest, IsAFixedModelessToolWindowWithACloseButtonOnly) {
   AboutDialog* dialog = Open(system_);
   EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAbout"));
   EXPECT_EQ(dialog->windowTitle(), "关于我的应用程序");
-  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3555));
+  // The designed 3555 twips grown to hold the last line, which ends at 3585.
+  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3600));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   EXPECT_FALSE(dialog->isSizeGripEnabled());
   // An icon of its own, in both sizes.
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Qt::LeftButton);
                   }},
         CloseCase{"CloseButton", [](AboutDialog* d) { d->close(); }}),
-    [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // --- Beside the step windows -------------------------------------------------------------
 
@@ -330,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   kFirstRead + Calls{"start " + kProgram}, true},
                       SysInfoCase{"ProgramStartThrows", true, true, true,
                                   kFirstRead + Calls{"start " + kProgram}, true}),
-    [](const ::testing::TestParamInfo<SysInfoCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
   AboutDialog* dialog = Open(system_);
