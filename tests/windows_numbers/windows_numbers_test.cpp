@@ -2,7 +2,8 @@
 // rows here, in-process, and as velmora-calc.exe under Wine; every output cell is compared.
 // The C runtimes' sin, cos, tan, atan and pow may differ in the last place, so until the tool
 // computes those itself a difference is reported, not failed, in a result that involves one of
-// them; any other difference fails. kEveryCellIdentical makes every difference fail.
+// them; any other difference fails. With the CMake option VELMORA_IDENTICAL_ELEMENTARY_FUNCTIONS
+// every difference fails.
 //
 // Run from the Windows build's CTest (the windows preset), which gives the .exe's path in
 // VELMORA_WINDOWS_CALC; WINEPREFIX and WINEDEBUG come from the same place.
@@ -28,8 +29,11 @@
 namespace velmora {
 namespace {
 
-// Flip once the calculators no longer call the C runtime's elementary functions.
+#ifdef VELMORA_IDENTICAL_ELEMENTARY_FUNCTIONS
+constexpr bool kEveryCellIdentical = true;
+#else
 constexpr bool kEveryCellIdentical = false;
+#endif
 
 constexpr int kRows = 3000;
 
