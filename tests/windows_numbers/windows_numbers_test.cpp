@@ -130,7 +130,7 @@ TEST_P(WindowsNumbersTest, SameCellsAsLinux) {
   };
 
   std::map<std::string, int> differing;  // result column → cells that differ
-  int cells = 0;
+  int cells = 0;  // result cells with a number
   double largest = 0;  // relative difference
   for (std::size_t r = 1; r < linuxCells.size(); ++r) {
     ASSERT_EQ(windowsCells[r].size(), linuxCells[r].size()) << "row " << r;
@@ -138,7 +138,7 @@ TEST_P(WindowsNumbersTest, SameCellsAsLinux) {
     for (std::size_t k = 0; k < header.size(); ++k) {
       const std::string& mine = linuxCells[r][k];
       const std::string& theirs = windowsCells[r][k];
-      if (isResult(header[k])) ++cells;
+      if (isResult(header[k]) && !mine.empty()) ++cells;
       if (mine == theirs) continue;
       const bool reportable = mayDiffer && isResult(header[k]) && !mine.empty() && !theirs.empty();
       EXPECT_TRUE(reportable) << name << " row " << r << " " << header[k] << ": Linux " << mine
@@ -157,7 +157,7 @@ TEST_P(WindowsNumbersTest, SameCellsAsLinux) {
     total += count;
     byColumn += ", " + column + ": " + std::to_string(count);
   }
-  std::printf("%s: %d rows, %d result cells, %d differ%s%s; largest relative difference %.3g\n",
+  std::printf("%s: %d rows, %d numbers, %d differ%s%s; largest relative difference %.3g\n",
               name.c_str(), kRows, cells, total, total > 0 ? " (" : "",
               total > 0 ? (byColumn.substr(2) + ")").c_str() : "", largest);
   RecordProperty("differing_cells", total);
