@@ -130,8 +130,8 @@ TEST_P(WindowsNumbersTest, SameCellsAsLinux) {
   };
 
   std::map<std::string, int> differing;  // result column → cells that differ
-  int cells = 0;  // result cells with a number
-  double largest = 0;  // relative difference
+  int cells = 0;                         // result cells with a number
+  double largest = 0;                    // relative difference
   for (std::size_t r = 1; r < linuxCells.size(); ++r) {
     ASSERT_EQ(windowsCells[r].size(), linuxCells[r].size()) << "row " << r;
     const bool mayDiffer = !kEveryCellIdentical && c.usesElementaryFunctions(rows[r - 1]);
