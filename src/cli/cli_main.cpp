@@ -15,7 +15,10 @@
 #include <string>
 
 #include "cli/batch_run.h"
+#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
+#include "cli/text_encoding.h"
+#include "cli/xlsx_writer.h"
 
 namespace velmora {
 namespace {
@@ -112,12 +115,20 @@ public:
   bool opened() const { return stream_.is_open(); }
   std::ostream& stream() { return stream_; }
 
-  // Empty on success, else what failed.
-  std::string Commit() {
+  // For a writer that opens the file itself: the temporary file's name, its stream closed.
+  const std::string& ClosedPath() {
     stream_.close();
-    if (stream_.fail()) return "cannot write " + target_;
+    return temporary_;
+  }
+
+  // Empty on success, else what failed.
+  std::string Commit(Language language) {
+    if (stream_.is_open()) {
+      stream_.close();
+      if (stream_.fail()) return messages::CannotWrite(language, target_, "");
+    }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      return "cannot write " + target_ + ": " + std::strerror(errno);
+      return messages::CannotWrite(language, target_, std::strerror(errno));
     }
     committed_ = true;
     return {};
@@ -135,30 +146,91 @@ int Fail(std::ostream& err, std::string_view message) {
   return 2;
 }
 
+// The line (from 1) of the byte at `offset`, counting line ends as the CSV reader does.
+std::size_t LineOf(std::string_view bytes, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
+    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
+      ++line;
+    }
+  }
+  return line;
+}
+
+std::string HexBytes(std::string_view bytes, std::size_t offset) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = offset; i < bytes.size() && i < offset + 4; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (!text.empty()) text += ' ';
+    text += kHex[byte >> 4];
+    text += kHex[byte & 0xF];
+  }
+  return text;
+}
+
+// The input as UTF-8 text, and the encoding it was in; or the error text.
+struct DecodedInput {
+  std::string converted;  // empty when the input was UTF-8 and is used as it stands
+  TextEncoding encoding = TextEncoding::Utf8;
+  std::string error;
+};
+
+// UTF-8 when the bytes are valid UTF-8; else GB18030, unless the bytes before the first invalid
+// one already hold UTF-8 characters, which makes the input a UTF-8 text with a bad byte.
+DecodedInput DecodeInput(std::string_view bytes, std::optional<TextEncoding> forced,
+                         Language language, std::string_view inputName) {
+  DecodedInput decoded;
+  const auto fail = [&](std::size_t offset, std::string_view encoding, bool neither) {
+    decoded.error =
+        std::string(inputName) + ":" + std::to_string(LineOf(bytes, offset)) + ": " +
+        messages::InvalidBytes(language, encoding, offset, HexBytes(bytes, offset), neither);
+    return decoded;
+  };
+  if (forced != TextEncoding::Gb18030) {
+    const std::size_t bad = FindInvalidUtf8(bytes);
+    if (bad == std::string_view::npos) return decoded;
+    const std::string_view before = bytes.substr(0, bad);
+    const bool utf8Seen = std::any_of(before.begin(), before.end(),
+                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (forced == TextEncoding::Utf8 || utf8Seen) return fail(bad, "UTF-8", false);
+    if (!Gb18030Available()) return fail(bad, "UTF-8", false);
+  }
+  decoded.encoding = TextEncoding::Gb18030;
+  const std::size_t bad = DecodeToUtf8(TextEncoding::Gb18030, bytes, decoded.converted);
+  if (bad != std::string_view::npos) return fail(bad, "GB18030", !forced);
+  return decoded;
+}
+
 }  // namespace
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-  const ParsedArguments parsed = ParseArguments(args);
+  const ParsedArguments parsed = ParseArguments(args, LanguageFromEnvironment());
+  const Language language = parsed.options.language;
   if (parsed.action == ParsedArguments::Action::Help) {
-    out << HelpText();
+    out << HelpText(language);
     out.flush();
     return 0;
   }
   if (parsed.action == ParsedArguments::Action::UsageError) {
-    err << kProgram << ": " << parsed.error << '\n'
-        << "Try '" << kProgram << " --help' for more information.\n";
+    err << kProgram << ": " << parsed.error << '\n' << messages::TryHelp(language) << '\n';
     return 2;
   }
   const CliOptions& options = parsed.options;
 
   const bool fromStdin = options.input == "-";
-  const std::string inputName = fromStdin ? "standard input" : options.input;
+  const std::string inputName =
+      fromStdin ? std::string(messages::StandardInput(language)) : options.input;
   const std::optional<std::string> input = fromStdin ? ReadStream(in) : ReadFile(options.input);
   if (!input) {
-    return Fail(err, "cannot read " + inputName + (fromStdin ? "" : ": ") +
-                         (fromStdin ? "" : std::strerror(errno)));
+    return Fail(err,
+                messages::CannotRead(language, inputName, fromStdin ? "" : std::strerror(errno)));
   }
+  const DecodedInput decoded = DecodeInput(*input, options.encoding, language, inputName);
+  if (!decoded.error.empty()) return Fail(err, decoded.error);
+  const std::string_view text =
+      decoded.encoding == TextEncoding::Utf8 ? std::string_view(*input) : decoded.converted;
 
   const bool toStdout = !options.output || *options.output == "-";
   std::optional<PendingOutput> pending;
@@ -166,31 +238,59 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     pending.emplace(*options.output);
     if (!pending->opened()) {
       return Fail(err,
-                  "cannot create a file beside " + *options.output + ": " + std::strerror(errno));
+                  messages::CannotCreateBeside(language, *options.output, std::strerror(errno)));
     }
   }
   std::ostream& sink = toStdout ? out : pending->stream();
 
+  BatchSettings settings;
+  settings.format = options.format;
+  settings.language = language;
+  settings.strict = options.strict;
+  settings.keep = options.keep;
+  const TextEncoding outputEncoding = options.format == OutputFormat::Csv
+                                          ? options.outputEncoding.value_or(decoded.encoding)
+                                          : TextEncoding::Utf8;
+  // A byte order mark marks UTF-8; in a GB18030 file it would show as stray characters.
+  settings.byteOrderMark = outputEncoding == TextEncoding::Utf8;
+  if (options.format == OutputFormat::Xlsx) settings.xlsxPath = pending->ClosedPath();
+
   BatchSummary summary;
   try {
-    summary = RunBatch(options.calculator, options.format, *input, sink);
+    if (outputEncoding == TextEncoding::Utf8) {
+      summary = RunBatch(options.calculator, settings, text, sink);
+    } else {
+      EncodingStreamBuf encoder(*sink.rdbuf(), outputEncoding);
+      std::ostream encoded(&encoder);
+      summary = RunBatch(options.calculator, settings, text, encoded);
+      if (!encoder.Finish()) sink.setstate(std::ios::badbit);
+    }
   } catch (const BatchInputError& error) {
     const std::string where =
         inputName + (error.line() != 0 ? ":" + std::to_string(error.line()) : std::string());
     return Fail(err, where + ": " + error.what());
+  } catch (const XlsxError& error) {
+    return Fail(err, messages::CannotWrite(language, *options.output, error.what()));
   }
 
   if (toStdout) {
     out.flush();
-    if (!out) return Fail(err, "cannot write standard output");
-  } else if (const std::string problem = pending->Commit(); !problem.empty()) {
+    if (!out)
+      return Fail(err, messages::CannotWrite(language, messages::StandardOutput(language), ""));
+  } else if (!sink) {
+    return Fail(err, messages::CannotWrite(language, *options.output, ""));
+  } else if (const std::string problem = pending->Commit(language); !problem.empty()) {
     return Fail(err, problem);
   }
 
+  const std::string_view calculatorName =
+      CalculatorNames()[static_cast<std::size_t>(options.calculator)];
+  for (const std::string& warning : summary.warnings) {
+    err << kProgram << ": " << messages::Warning(language) << warning << '\n';
+  }
   if (summary.knownColumns == 0) {
-    err << kProgram << ": warning: the header of " << inputName << " names no input column of "
-        << CalculatorNames()[static_cast<std::size_t>(options.calculator)]
-        << "; every row takes the default inputs\n";
+    err << kProgram << ": " << messages::Warning(language)
+        << messages::NoKnownColumnWarning(language, inputName, calculatorName) << '\n';
   }
   return summary.rowsWithMessage == 0 ? 0 : 1;
 }

@@ -321,7 +321,11 @@ void CulvertLengthWindow::Command1_Click() {
 
 void CulvertLengthWindow::Command2_Click() {
   RunHandler(this, [&] {
-    const WideningInputs inputs = ReadWideningInputs(FieldReader(this, kWideningFields));
+    // The stations take chainage notation ("K15+038.889"), the width reads as every field.
+    const WideningInputs inputs = ReadWideningInputs([this](std::string_view name) {
+      return ReadWideningFieldText(
+          name, FindInputField(this, kWideningFields, name)->text().toStdString());
+    });
     const CalcOutcome<WideningResults> outcome = WideningCalc(inputs);
     if (const auto* results = std::get_if<WideningResults>(&outcome)) {
       WriteNumber(text_[22], results->wideningWidth);
