@@ -63,8 +63,12 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// Called for every number cell of every row: a filled cell is known by its first byte.
 bool IsBlank(std::string_view cell) {
-  return cell.find_first_not_of(" \t") == std::string_view::npos;
+  for (const char c : cell) {
+    if (c != ' ' && c != '\t') return false;
+  }
+  return true;
 }
 
 // Header columns the calculator does not know: warnings for near misses; under --strict, errors
