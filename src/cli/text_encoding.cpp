@@ -10,11 +10,20 @@ namespace {
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
 // Whether the eight bytes at `p` are all ASCII.
 bool EightAscii(const char* p) {
   std::uint64_t word = 0;
   std::memcpy(&word, p, sizeof word);
-  return (word & 0x8080808080808080ULL) == 0;
+  return (word & kHighBits) == 0;
+}
+
+// Whether the 32 bytes at `p` are all ASCII: the check that runs over most of a table.
+bool ThirtyTwoAscii(const char* p) {
+  std::uint64_t words[4];
+  std::memcpy(words, p, sizeof words);
+  return ((words[0] | words[1] | words[2] | words[3]) & kHighBits) == 0;
 }
 
 // Where the run of non-ASCII text that starts at `start` ends. A GB18030 character may have an
@@ -46,6 +55,7 @@ std::size_t Transcode(TextEncoding source, detail::EncodingConverter* converter,
   std::size_t i = 0;
   while (i < size) {
     const std::size_t start = i;
+    while (i + 32 <= size && ThirtyTwoAscii(text.data() + i)) i += 32;
     while (i + 8 <= size && EightAscii(text.data() + i)) i += 8;
     while (i < size && IsAscii(text[i])) ++i;
     out.append(text.substr(start, i - start));
@@ -94,6 +104,10 @@ std::size_t FindInvalidUtf8(std::string_view text) {
   const std::size_t size = text.size();
   std::size_t i = 0;
   while (i < size) {
+    if (i + 32 <= size && ThirtyTwoAscii(text.data() + i)) {
+      i += 32;
+      continue;
+    }
     if (i + 8 <= size && EightAscii(text.data() + i)) {
       i += 8;
       continue;
