@@ -1,17 +1,32 @@
-// velmora: the desktop tool. Builds the step navigator with the four windows and starts on the
-// culvert length window; "退出" (or closing a step window) ends the event loop.
+// velmora: the desktop tool. Reads the command line first (--help and --version need no
+// display), then builds the step navigator with the four windows and starts on the culvert
+// length window; "退出" (or closing a step window) ends the event loop.
 
 #include <QApplication>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "cone_slope/window/cone_slope_window.h"
 #include "culvert_length/window/culvert_length_window.h"
 #include "shell/about/about_dialog.h"
+#include "shell/ui/application_look.h"
 #include "shell/ui/step_navigator.h"
 #include "wing_wall/window/wing_wall_window.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const velmora::CommandLine commandLine = velmora::ParseCommandLine(args);
+  if (const auto status = velmora::AnswerWithoutWindows(commandLine, std::cout, std::cerr)) {
+    return *status;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora"));
+  // Ties the windows to velmora.desktop, whose icon a Wayland shell shows for them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+  velmora::ApplyToolLook();
 
   using velmora::StepNavigator;
   StepNavigator navigator({

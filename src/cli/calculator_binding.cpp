@@ -1,5 +1,6 @@
 #include "cli/calculator_binding.h"
 
+#include <tuple>
 #include <variant>
 
 #include "cli/column_names.h"
@@ -16,12 +17,16 @@
 namespace velmora {
 namespace {
 
-constexpr std::array<std::string_view, 5> kCalculatorNames{
-    "culvert-length", "widening", "superelevation", "wing-wall", "cone-slope"};
+// The code a choice column stands for: the enum's value, 1 or 0 for a yes/no choice.
+template <typename Choice>
+constexpr int Code(Choice choice) {
+  return static_cast<int>(choice);
+}
 
-// Choices, with the defaults of a freshly opened window. The Chinese words are the windows':
-// the captions of the check boxes and option buttons (洞口与路线平行/斜交, 正翼墙/反翼墙,
-// 台阶式端墙/斜坡式端墙, 洞口正做/斜做, 涵底纵坡与超高一致/相反), 是/否 for the yes/no choices.
+// Choices; a missing column takes the core's default, that of a freshly opened window. The
+// Chinese words are the windows': the captions of the check boxes and option buttons
+// (洞口与路线平行/斜交, 正翼墙/反翼墙, 台阶式端墙/斜坡式端墙, 洞口正做/斜做,
+// 涵底纵坡与超高一致/相反), 是/否 for the yes/no choices.
 constexpr std::array<ChoiceValue, 6> kBooleanValues{
     {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}, {"是", 1}, {"否", 0}}};
 constexpr std::array<ChoiceValue, 8> kPortalAlignmentValues{{{"0", 0},
@@ -59,13 +64,18 @@ constexpr std::array<ChoiceValue, 8> kPortalTypeValues{{{"None", 0},
                                                         {"正做", 1},
                                                         {"斜做", 2}}};
 
-constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues, 0};
-constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues, 1};
-constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues, 0};
-constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues, 0};
-constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, 1};
-constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, 1};
-constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues, 0};
+constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues,
+                                        Code(kDefaultPortalAlignment)};
+constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues,
+                                            Code(kDefaultCapStoneOnSlopeLine)};
+constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues,
+                                         Code(kDefaultGradientRelation)};
+constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues,
+                                     Code(kDefaultWingWallSide)};
+constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, Code(kDefaultEndWallType)};
+constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, Code(kDefaultPortalType)};
+constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues,
+                                       Code(kDefaultHasGradeChange)};
 
 constexpr std::array<const ChoiceColumn*, 2> kCulvertLengthChoices{&kPortalAlignment,
                                                                    &kCapStoneOnSlopeLine};
@@ -197,7 +207,7 @@ void ComputeSuperelevation(FieldReader& read, const int* choice, RowResults& out
 // The wing wall gives its numbers also when a choice is missing, and then its message as well.
 void ComputeWingWall(FieldReader& read, const int* choice, RowResults& out) {
   const WingWallResults results = WingWallCalc(
-      ReadWingWallInputs(read, choice[0] == 0 ? WingWallSide::Forward : WingWallSide::Reverse,
+      ReadWingWallInputs(read, static_cast<WingWallSide>(choice[0]),
                          static_cast<EndWallType>(choice[1]), static_cast<PortalType>(choice[2])));
   SetNumber(out.numbers[0], results.wallBodyVolume);
   SetNumber(out.numbers[1], results.foundationVolume);
@@ -212,6 +222,58 @@ void ComputeConeSlope(FieldReader& read, const int* choice, RowResults& out) {
   SetNumber(out.numbers[2], results.foundationVolume);
   SetNumber(out.numbers[3], results.surfaceArea);
 }
+
+// Every calculator of the batch tool in one place, in the order of the Calculator enum: its
+// command-line name, its columns and how it computes a row. A new calculator is one entry here.
+struct CalculatorEntry {
+  Calculator calculator;
+  std::string_view name;
+  CalculatorColumns columns;
+  void (*compute)(FieldReader& read, const int* choice, RowResults& out);
+};
+
+constexpr std::array kCalculators{
+    CalculatorEntry{Calculator::CulvertLength,
+                    "culvert-length",
+                    {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults},
+                    ComputeCulvertLength},
+    CalculatorEntry{
+        Calculator::Widening, "widening", {kWideningFields, {}, kWideningResults}, ComputeWidening},
+    CalculatorEntry{Calculator::Superelevation,
+                    "superelevation",
+                    {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults},
+                    ComputeSuperelevation},
+    CalculatorEntry{Calculator::WingWall,
+                    "wing-wall",
+                    {kWingWallFields, kWingWallChoices, kWingWallResults},
+                    ComputeWingWall},
+    CalculatorEntry{Calculator::ConeSlope,
+                    "cone-slope",
+                    {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults},
+                    ComputeConeSlope},
+};
+
+// Compute() keeps the choice codes of a row in a fixed array, and RowResults has room for four
+// numbers: a calculator must fit both, and stand at its enum's place.
+constexpr std::size_t kMaxChoices = 3;
+constexpr bool CalculatorsFit() {
+  for (std::size_t i = 0; i < kCalculators.size(); ++i) {
+    const CalculatorEntry& entry = kCalculators[i];
+    if (static_cast<std::size_t>(entry.calculator) != i) return false;
+    if (entry.columns.choices.size() > kMaxChoices) return false;
+    if (entry.columns.results.size() > std::tuple_size_v<decltype(RowResults::numbers)>) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(CalculatorsFit());
+
+constexpr auto kCalculatorNames = [] {
+  std::array<std::string_view, kCalculators.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kCalculators[i].name;
+  return names;
+}();
 
 // The code of a choice cell, or nothing for a value it does not take. An empty cell (blanks
 // aside) counts as no value and takes the default, like a missing column.
@@ -243,19 +305,7 @@ std::optional<Calculator> CalculatorFromName(std::string_view name) {
 }
 
 CalculatorColumns ColumnsOf(Calculator calculator) {
-  switch (calculator) {
-    case Calculator::CulvertLength:
-      return {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults};
-    case Calculator::Widening:
-      return {kWideningFields, {}, kWideningResults};
-    case Calculator::Superelevation:
-      return {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults};
-    case Calculator::WingWall:
-      return {kWingWallFields, kWingWallChoices, kWingWallResults};
-    case Calculator::ConeSlope:
-      return {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults};
-  }
-  throw std::logic_error("unknown calculator");
+  return kCalculators.at(static_cast<std::size_t>(calculator)).columns;
 }
 
 std::vector<std::string_view> InputSpellings(Calculator calculator) {
@@ -341,7 +391,7 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
                                 RowResults& results) const {
   if (cells.size() < headerSize_) throw std::logic_error("row shorter than its header");
   results.Clear();
-  std::array<int, 3> codes{};
+  std::array<int, kMaxChoices> codes{};
   for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
     const ChoiceColumn& choice = *columns_.choices[i];
     if (choiceColumns_[i] == kMissing) {
@@ -360,23 +410,7 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
   FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(),
                    stationFields_.data(), cells, kMissing);
   try {
-    switch (calculator_) {
-      case Calculator::CulvertLength:
-        ComputeCulvertLength(read, codes.data(), results);
-        break;
-      case Calculator::Widening:
-        ComputeWidening(read, codes.data(), results);
-        break;
-      case Calculator::Superelevation:
-        ComputeSuperelevation(read, codes.data(), results);
-        break;
-      case Calculator::WingWall:
-        ComputeWingWall(read, codes.data(), results);
-        break;
-      case Calculator::ConeSlope:
-        ComputeConeSlope(read, codes.data(), results);
-        break;
-    }
+    kCalculators.at(static_cast<std::size_t>(calculator_)).compute(read, codes.data(), results);
   } catch (const ArithmeticFault& fault) {
     results.Clear();
     results.message.assign(messages::FaultKind(fault.kind(), language_));

@@ -19,6 +19,7 @@
 #include "cli/cli_options.h"
 #include "cli/text_encoding.h"
 #include "cli/xlsx_writer.h"
+#include "velmora_version.h"
 
 namespace velmora {
 namespace {
@@ -210,6 +211,11 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   const Language language = parsed.options.language;
   if (parsed.action == ParsedArguments::Action::Help) {
     out << HelpText(language);
+    out.flush();
+    return 0;
+  }
+  if (parsed.action == ParsedArguments::Action::Version) {
+    out << kProgram << ' ' << kVersion << '\n';
     out.flush();
     return 0;
   }

@@ -81,8 +81,9 @@ ParsedArguments ParseArguments(std::span<const std::string_view> args, Language 
 
   for (const std::string_view arg : args) {
     if (arg == "--") break;
-    if (arg == "-h" || arg == "--help") {
-      parsed.action = ParsedArguments::Action::Help;
+    if (arg == "-h" || arg == "--help" || arg == "--version") {
+      parsed.action =
+          arg == "--version" ? ParsedArguments::Action::Version : ParsedArguments::Action::Help;
       return parsed;
     }
   }
@@ -241,6 +242,7 @@ constexpr std::string_view kHelpHeadEn =
     "                        message column (default: Chinese under a zh_* locale in\n"
     "                        LC_ALL, LC_MESSAGES or LANG, else English)\n"
     "  -h, --help            show this text\n"
+    "  --version             show the version number and exit\n"
     "\n"
     "INPUT\n"
     "  CSV as RFC 4180 writes it: cells separated by commas, a cell holding a comma, a\n"
@@ -343,6 +345,7 @@ constexpr std::string_view kHelpHeadZh =
     "  --lang zh|en          帮助、错误、警告和信息列的语言（默认：LC_ALL、LC_MESSAGES\n"
     "                        或 LANG 为 zh_* 时用中文，否则用英文）\n"
     "  -h, --help            显示本说明\n"
+    "  --version             显示版本号后退出\n"
     "\n"
     "输入\n"
     "  RFC 4180 格式的 CSV：单元格以逗号分隔，含逗号、引号或换行的单元格用 \"...\"\n"

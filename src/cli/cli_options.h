@@ -26,7 +26,7 @@ struct CliOptions {
 };
 
 struct ParsedArguments {
-  enum class Action { Run, Help, UsageError };
+  enum class Action { Run, Help, Version, UsageError };
   Action action = Action::UsageError;
   CliOptions options;
   std::string error;  // for UsageError, in options.language
@@ -35,8 +35,9 @@ struct ParsedArguments {
 // Parses the arguments after the program name:
 //   CALCULATOR [INPUT] [-o OUTPUT | --output OUTPUT | --output=OUTPUT] [--format csv|json|xlsx]
 //   [--encoding E] [--output-encoding E] [--strict] [--keep COL,...] [--lang zh|en]
-// Options may stand anywhere; "--" ends them; "-h"/"--help" wins over everything else, and
-// --lang, wherever it stands, sets the language of the help and of the errors (else `language`).
+// Options may stand anywhere; "--" ends them; "-h"/"--help" or "--version", whichever comes
+// first, wins over everything else; --lang, wherever it stands, sets the language of the help
+// and of the errors (else `language`).
 ParsedArguments ParseArguments(std::span<const std::string_view> args,
                                Language language = Language::En);
 

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "run_process.h"
+#include "support/row_name.h"
+#include "support/run_process.h"
 
 namespace velmora {
 namespace {
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Form::Utf8Bom,
                      {"--output-encoding", "gb18030"},
                      Form::Gb18030}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // JSON is UTF-8 whatever the input was, Chinese keys and values intact.
 TEST_F(DesignerTables, Gb18030InputGivesUtf8Json) {
@@ -243,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "No\n\x80\n",
                      {"--encoding", "gb18030"},
                      "velmora-calc: in.csv:2: byte offset 3: not valid GB18030 (bytes 80 0A)\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // ---------------------------------------------------------------------------------------------
 // Chinese column names and choice words: the same rows in either spelling compute alike
@@ -335,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"cone_slope", "cone-slope", "交角,有变坡点,m1\n15,是,1.5\n15,否,1.5\n",
                      "skewAngle,hasGradeChange,m1\n15,true,1.5\n15,false,1.5\n",
                      "锥坡填土体积,锥坡片石护坡体积,锥坡基础体积,锥坡表面积,信息"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(DesignerTables, AnInputNamedInBothLanguagesIsNamedTwice) {
   const ProcessResult run = Calc({"culvert-length"}, "skewAngle,夹角\n1,2\n");
@@ -374,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChainageCase{"blanks_around_plus", "K15 + 038.889", "K14 +950.88",
                                    "K15+ 000"},
                       ChainageCase{"mixed_with_plain", "K15+038.889", "14950.88", "K15+000"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // Any other column keeps reading by the leading number: K… reads 0 there.
 TEST_F(DesignerTables, ChainageElsewhereReadsAsBefore) {
@@ -495,7 +496,7 @@ INSTANTIATE_TEST_SUITE_P(
                    0,
                    "velmora-calc: warning: the header of standard input names no input column of "
                    "culvert-length; every row takes the default inputs\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(DesignerTables, ColumnsEmptyInSomeRowsAreNamed) {
   const ProcessResult run = Calc(
@@ -601,7 +602,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "velmora-calc: unknown language 'fr' (use zh or en)\n"
                      "Try 'velmora-calc --help' for more information.\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(DesignerTables, ChineseHelpListsBothNamesAndTheWords) {
   const ScopedLocale locale(nullptr, "zh_CN.UTF-8", nullptr);

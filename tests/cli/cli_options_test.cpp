@@ -1,7 +1,9 @@
 #include "cli/cli_options.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct ArgumentCase {
   OutputFormat format = OutputFormat::Csv;
   std::string error = "";
 };
+
+void PrintTo(const ArgumentCase& row, std::ostream* out) { *out << row.name; }
 
 class CliArgumentCases : public ::testing::TestWithParam<ArgumentCase> {};
 
@@ -71,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "-o"},
         ArgumentCase{"help_wins", {"nonsense", "--help"}, Action::Help},
         ArgumentCase{"short_help", {"-h"}, Action::Help},
+        ArgumentCase{"version_wins", {"culvert", "--version"}, Action::Version},
+        ArgumentCase{"first_of_help_and_version_wins", {"--version", "-h"}, Action::Version},
+        ArgumentCase{"version_after_double_dash_is_the_input",
+                     {"culvert-length", "--", "--version"},
+                     Action::Run,
+                     Calculator::CulvertLength,
+                     "--version"},
         ArgumentCase{"nothing",
                      {},
                      Action::UsageError,
@@ -129,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {},
                      "unknown format 'xml' (use csv, json or xlsx)"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
   const std::string help = HelpText();

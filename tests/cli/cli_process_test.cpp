@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "run_process.h"
+#include "support/row_name.h"
+#include "support/run_process.h"
+#include "velmora_version.h"
 
 namespace velmora {
 namespace {
@@ -74,11 +77,20 @@ TEST_F(CliCalcProcess, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(CliCalcProcess, VersionIsTheProjectVersion) {
+  const ProcessResult run = Calc({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "velmora-calc " + std::string(kVersion) + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
   std::string err;
 };
+
+void PrintTo(const UsageCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCalcUsage : public CliCalcProcess, public ::testing::WithParamInterface<UsageCase> {};
 
@@ -111,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"widening", "-o", "nowhere/out.csv"},
                   "velmora-calc: cannot create a file beside nowhere/out.csv: No such file or "
                   "directory\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(CliCalcProcess, EmptyFileIsNoTable) {
   WriteFileText(File("empty.csv"), "");
@@ -174,6 +186,8 @@ struct FailedOutputCase {
   std::string input;
 };
 
+void PrintTo(const FailedOutputCase& row, std::ostream* out) { *out << row.name; }
+
 class CliCalcFailedOutput : public CliCalcProcess,
                             public ::testing::WithParamInterface<FailedOutputCase> {};
 
@@ -203,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedOutputCase{"unterminated_quote", "No\n1\n\"open\n"},
                       FailedOutputCase{"after_many_rows", LongTableThenUnterminatedQuote()},
                       FailedOutputCase{"input_column_twice", "BS,BS\n1,2\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // Control bytes and NUL in valid UTF-8 pass through; bytes that are no text at all are refused
 // (the encoding tests show how).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "ab\xE6"
                                "a\x87",
                                2}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 struct Gb18030Case {
   const char* name;
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Gb18030Case{"byte_0xff", "ab\xD6\xD0\xFF", "ab中", 4},
         Gb18030Case{"lead_byte_at_the_end", "ab\xD6", "ab", 2},
         Gb18030Case{"four_byte_form_cut", "ab\x81\x30", "ab", 2}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // The output side takes UTF-8 in writes of any size: characters split between two writes come
 // out whole.

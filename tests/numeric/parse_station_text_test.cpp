@@ -6,6 +6,7 @@
 #include "numeric/arithmetic_fault.h"
 #include "numeric/parse_leading_number.h"
 #include "numeric/parse_station_text.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         StationReading{"no_metre_digits", "K15+", 0},
         StationReading{"no_kilometre_digits", "K+038", 0},
         StationReading{"other_letter", "DK15+038", 0}, StationReading{"empty", "", 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(ParseStationText, BeyondTheDoubleRangeOverflows) {
   const std::string huge = "K" + std::string(400, '9') + "+000";

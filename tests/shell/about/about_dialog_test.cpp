@@ -25,6 +25,7 @@
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -145,7 +146,8 @@ TEST_F(AboutDialogTest, IsAFixedModelessToolWindowWithACloseButtonOnly) {
   AboutDialog* dialog = Open(system_);
   EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAbout"));
   EXPECT_EQ(dialog->windowTitle(), "关于我的应用程序");
-  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3555));
+  // The designed 3555 twips grown to hold the last line, which ends at 3585.
+  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3600));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   EXPECT_FALSE(dialog->isSizeGripEnabled());
   // An icon of its own, in both sizes.
@@ -235,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Qt::LeftButton);
                   }},
         CloseCase{"CloseButton", [](AboutDialog* d) { d->close(); }}),
-    [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // --- Beside the step windows -------------------------------------------------------------
 
@@ -403,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
             kFirstRead + QStringList{"start "}, true},
         SysInfoCase{"ProgramStartThrows", StartThrows(Registry({{kMsinfo, kPathKey}})),
                     kFirstRead + QStringList{"start " + kProgram}, true}),
-    [](const ::testing::TestParamInfo<SysInfoCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
   AboutDialog* dialog = Open(system_);
