@@ -548,7 +548,7 @@ TEST_F(CulvertLengthWindowTest, WideningStationsReadChainage) {
   Text(20)->setText(QStringLiteral("K15+000"));
   Click(Command(2));
   EXPECT_EQ(TakeMessages(), QStringList{});
-  EXPECT_EQ(TextOf(22), NumberText((1.5 * (15000 - 15038.889)) / (14950.88 - 15038.889)));
+  EXPECT_EQ(TextOf(22), " 0.662812894135814");  // as the default stations give
 
   Text(21)->setText(QStringLiteral("K0+002"));  // a width: read by the leading number, 0
   Click(Command(2));
