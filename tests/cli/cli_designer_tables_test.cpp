@@ -14,55 +14,20 @@
 
 #include "support/row_name.h"
 #include "support/run_process.h"
+#include "support/scoped_locale.h"
 
 namespace velmora {
 namespace {
 
 using testing::ProcessResult;
 using testing::ReadFileText;
+using testing::ScopedLocale;
 using testing::TemporaryDirectory;
 using testing::WriteFileText;
 
 namespace fs = std::filesystem;
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
-
-void SetVariable(const char* name, const char* value) {
-#ifdef _WIN32
-  _putenv_s(name, value == nullptr ? "" : value);
-#else
-  if (value == nullptr) {
-    unsetenv(name);
-  } else {
-    setenv(name, value, 1);
-  }
-#endif
-}
-
-// The locale variables the tool's language follows, set for the processes a test starts and put
-// back afterwards.
-class ScopedLocale {
-public:
-  ScopedLocale(const char* lcAll, const char* lcMessages, const char* lang) {
-    const char* values[] = {lcAll, lcMessages, lang};
-    for (std::size_t i = 0; i < 3; ++i) {
-      const char* old = std::getenv(kNames[i]);
-      saved_[i] = old == nullptr ? std::nullopt : std::optional<std::string>(old);
-      SetVariable(kNames[i], values[i]);
-    }
-  }
-  ~ScopedLocale() {
-    for (std::size_t i = 0; i < 3; ++i) {
-      SetVariable(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
-    }
-  }
-  ScopedLocale(const ScopedLocale&) = delete;
-  ScopedLocale& operator=(const ScopedLocale&) = delete;
-
-private:
-  static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
-  std::optional<std::string> saved_[3];
-};
 
 class DesignerTables : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 
 #include "support/row_name.h"
 #include "support/run_process.h"
+#include "support/scoped_locale.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ protected:
   }
 
   TemporaryDirectory dir_;
+  testing::ScopedLocale locale_{nullptr, nullptr, nullptr};  // English texts whatever the desktop
 };
 
 TEST_F(CliCalcProcess, ExitZeroWhenEveryRowComputes) {
