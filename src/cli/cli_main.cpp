@@ -17,6 +17,7 @@
 #include "cli/batch_run.h"
 #include "cli/cli_messages.h"
 #include "cli/cli_options.h"
+#include "cli/input_decoding.h"
 #include "cli/text_encoding.h"
 #include "cli/xlsx_writer.h"
 #include "velmora_version.h"
@@ -145,62 +146,6 @@ private:
 int Fail(std::ostream& err, std::string_view message) {
   err << kProgram << ": " << message << '\n';
   return 2;
-}
-
-// The line (from 1) of the byte at `offset`, counting line ends as the CSV reader does.
-std::size_t LineOf(std::string_view bytes, std::size_t offset) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
-    if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'))) {
-      ++line;
-    }
-  }
-  return line;
-}
-
-std::string HexBytes(std::string_view bytes, std::size_t offset) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string text;
-  for (std::size_t i = offset; i < bytes.size() && i < offset + 4; ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (!text.empty()) text += ' ';
-    text += kHex[byte >> 4];
-    text += kHex[byte & 0xF];
-  }
-  return text;
-}
-
-// The input as UTF-8 text, and the encoding it was in; or the error text.
-struct DecodedInput {
-  std::string converted;  // empty when the input was UTF-8 and is used as it stands
-  TextEncoding encoding = TextEncoding::Utf8;
-  std::string error;
-};
-
-// UTF-8 when the bytes are valid UTF-8; else GB18030, unless the bytes before the first invalid
-// one already hold UTF-8 characters, which makes the input a UTF-8 text with a bad byte.
-DecodedInput DecodeInput(std::string_view bytes, std::optional<TextEncoding> forced,
-                         Language language, std::string_view inputName) {
-  DecodedInput decoded;
-  const auto fail = [&](std::size_t offset, std::string_view encoding, bool neither) {
-    decoded.error =
-        std::string(inputName) + ":" + std::to_string(LineOf(bytes, offset)) + ": " +
-        messages::InvalidBytes(language, encoding, offset, HexBytes(bytes, offset), neither);
-    return decoded;
-  };
-  if (forced != TextEncoding::Gb18030) {
-    const std::size_t bad = FindInvalidUtf8(bytes);
-    if (bad == std::string_view::npos) return decoded;
-    const std::string_view before = bytes.substr(0, bad);
-    const bool utf8Seen = std::any_of(before.begin(), before.end(),
-                                      [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if (forced == TextEncoding::Utf8 || utf8Seen) return fail(bad, "UTF-8", false);
-    if (!Gb18030Available()) return fail(bad, "UTF-8", false);
-  }
-  decoded.encoding = TextEncoding::Gb18030;
-  const std::size_t bad = DecodeToUtf8(TextEncoding::Gb18030, bytes, decoded.converted);
-  if (bad != std::string_view::npos) return fail(bad, "GB18030", !forced);
-  return decoded;
 }
 
 }  // namespace
