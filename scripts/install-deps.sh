@@ -6,7 +6,8 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-noto-cjk qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev
+  libgtest-dev libgmock-dev libbenchmark-dev unzip
   clang libclang-rt-dev clang-format
   librsvg2-bin help2man dpkg-dev file
   desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <variant>
 
+#include "cli/column_names.h"
 #include "cone_slope/core/cone_slope_calc.h"
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
@@ -10,6 +11,7 @@
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
+#include "numeric/parse_station_text.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -21,18 +23,46 @@ constexpr int Code(Choice choice) {
   return static_cast<int>(choice);
 }
 
-// Choices; a missing column takes the core's default, that of a freshly opened window.
-constexpr std::array<ChoiceValue, 4> kBooleanValues{
-    {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}}};
-constexpr std::array<ChoiceValue, 6> kPortalAlignmentValues{
-    {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Parallel", 1}, {"Skewed", 2}}};
-constexpr std::array<ChoiceValue, 6> kGradientRelationValues{
-    {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Consistent", 1}, {"Opposite", 2}}};
-constexpr std::array<ChoiceValue, 2> kWingWallSideValues{{{"Forward", 0}, {"Reverse", 1}}};
-constexpr std::array<ChoiceValue, 6> kEndWallTypeValues{
-    {{"None", 0}, {"Stepped", 1}, {"Sloped", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
-constexpr std::array<ChoiceValue, 6> kPortalTypeValues{
-    {{"None", 0}, {"Square", 1}, {"Skewed", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
+// Choices; a missing column takes the core's default, that of a freshly opened window. The
+// Chinese words are the windows': the captions of the check boxes and option buttons
+// (洞口与路线平行/斜交, 正翼墙/反翼墙, 台阶式端墙/斜坡式端墙, 洞口正做/斜做,
+// 涵底纵坡与超高一致/相反), 是/否 for the yes/no choices.
+constexpr std::array<ChoiceValue, 6> kBooleanValues{
+    {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}, {"是", 1}, {"否", 0}}};
+constexpr std::array<ChoiceValue, 8> kPortalAlignmentValues{{{"0", 0},
+                                                             {"1", 1},
+                                                             {"2", 2},
+                                                             {"None", 0},
+                                                             {"Parallel", 1},
+                                                             {"Skewed", 2},
+                                                             {"平行", 1},
+                                                             {"斜交", 2}}};
+constexpr std::array<ChoiceValue, 8> kGradientRelationValues{{{"0", 0},
+                                                              {"1", 1},
+                                                              {"2", 2},
+                                                              {"None", 0},
+                                                              {"Consistent", 1},
+                                                              {"Opposite", 2},
+                                                              {"一致", 1},
+                                                              {"相反", 2}}};
+constexpr std::array<ChoiceValue, 4> kWingWallSideValues{
+    {{"Forward", 0}, {"Reverse", 1}, {"正翼墙", 0}, {"反翼墙", 1}}};
+constexpr std::array<ChoiceValue, 8> kEndWallTypeValues{{{"None", 0},
+                                                         {"Stepped", 1},
+                                                         {"Sloped", 2},
+                                                         {"0", 0},
+                                                         {"1", 1},
+                                                         {"2", 2},
+                                                         {"台阶式", 1},
+                                                         {"斜坡式", 2}}};
+constexpr std::array<ChoiceValue, 8> kPortalTypeValues{{{"None", 0},
+                                                        {"Square", 1},
+                                                        {"Skewed", 2},
+                                                        {"0", 0},
+                                                        {"1", 1},
+                                                        {"2", 2},
+                                                        {"正做", 1},
+                                                        {"斜做", 2}}};
 
 constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues,
                                         Code(kDefaultPortalAlignment)};
@@ -88,13 +118,21 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 class FieldReader {
 public:
   FieldReader(std::span<const InputField> fields, const std::size_t* columns,
-              const double* defaults, std::span<const std::string_view> cells, std::size_t missing)
-      : fields_(fields), columns_(columns), defaults_(defaults), cells_(cells), missing_(missing) {}
+              const double* defaults, const unsigned char* stations,
+              std::span<const std::string_view> cells, std::size_t missing)
+      : fields_(fields),
+        columns_(columns),
+        defaults_(defaults),
+        stations_(stations),
+        cells_(cells),
+        missing_(missing) {}
 
   double operator()(std::string_view name) {
     const std::size_t slot = Slot(name);
     const std::size_t column = columns_[slot];
-    return column == missing_ ? defaults_[slot] : ParseLeadingNumber(cells_[column]);
+    if (column == missing_) return defaults_[slot];
+    return stations_[slot] != 0 ? ParseStationText(cells_[column])
+                                : ParseLeadingNumber(cells_[column]);
   }
 
 private:
@@ -117,6 +155,7 @@ private:
   std::span<const InputField> fields_;
   const std::size_t* columns_;
   const double* defaults_;
+  const unsigned char* stations_;
   std::span<const std::string_view> cells_;
   std::size_t missing_;
   std::size_t next_ = 0;
@@ -247,16 +286,11 @@ std::optional<int> ReadChoice(const ChoiceColumn& choice, std::string_view cell)
   return std::nullopt;
 }
 
-void SetChoiceMessage(const ChoiceColumn& choice, std::string_view cell, std::string& message) {
-  message.assign(choice.name);
-  message.append(": unrecognised value \"");
-  message.append(cell);
-  message.append("\" (takes ");
-  for (std::size_t i = 0; i < choice.values.size(); ++i) {
-    if (i != 0) message.append(i + 1 == choice.values.size() ? " or " : ", ");
-    message.append(choice.values[i].text);
-  }
-  message.append(")");
+void SetChoiceMessage(const ChoiceColumn& choice, std::string_view column, std::string_view cell,
+                      Language language, std::string& message) {
+  std::vector<std::string_view> spellings;
+  for (const ChoiceValue& value : choice.values) spellings.push_back(value.text);
+  message = messages::ChoiceValue(language, column, cell, spellings);
 }
 
 }  // namespace
@@ -274,42 +308,83 @@ CalculatorColumns ColumnsOf(Calculator calculator) {
   return kCalculators.at(static_cast<std::size_t>(calculator)).columns;
 }
 
+std::vector<std::string_view> InputSpellings(Calculator calculator) {
+  const CalculatorColumns columns = ColumnsOf(calculator);
+  std::vector<std::string_view> names;
+  const auto add = [&](std::string_view name) {
+    names.push_back(name);
+    const std::string_view chinese = ChineseColumnName(calculator, name);
+    if (!chinese.empty()) names.push_back(chinese);
+  };
+  for (const InputField& field : columns.fields) add(field.name);
+  for (const ChoiceColumn* choice : columns.choices) add(choice->name);
+  return names;
+}
+
 void RowResults::Clear() {
   for (std::string& number : numbers) number.clear();
   message.clear();
 }
 
 CalculatorBinding::CalculatorBinding(Calculator calculator,
-                                     std::span<const std::string_view> header)
+                                     std::span<const std::string_view> header, Language language)
     : calculator_(calculator),
       columns_(ColumnsOf(calculator)),
+      language_(language),
       headerSize_(header.size()),
       fieldColumns_(columns_.fields.size(), kMissing),
-      choiceColumns_(columns_.choices.size(), kMissing) {
+      choiceColumns_(columns_.choices.size(), kMissing),
+      choiceHeaderNames_(columns_.choices.size()) {
   fieldDefaults_.reserve(columns_.fields.size());
   for (const InputField& field : columns_.fields) {
     fieldDefaults_.push_back(ParseLeadingNumber(field.defaultText));
+    stationFields_.push_back(
+        calculator == Calculator::Widening && IsWideningStationField(field.name) ? 1 : 0);
   }
 
+  // Whether `name` is the column `english` by either of its names; notes a Chinese one.
+  bool chineseNames = false;
+  const auto names = [&](std::string_view name, std::string_view english) {
+    if (name == english) return true;
+    const std::string_view chinese = ChineseColumnName(calculator, english);
+    if (chinese.empty() || name != chinese) return false;
+    chineseNames = true;
+    return true;
+  };
   const auto claim = [&](std::size_t& slot, std::size_t column, std::string_view name) {
-    if (slot != kMissing) {
-      throw HeaderError("the header names the input column " + std::string(name) + " twice");
-    }
+    if (slot != kMissing) throw HeaderError(messages::InputColumnTwice(language, name));
     slot = column;
     ++knownColumns_;
   };
   for (std::size_t column = 0; column < header.size(); ++column) {
     const std::string_view name = TrimBlanks(header[column]);
-    bool replaced = name == "message";
-    for (const std::string_view result : columns_.results) replaced = replaced || name == result;
-    if (!replaced) passThrough_.push_back(column);
+    bool known = false;
     for (std::size_t i = 0; i < columns_.fields.size(); ++i) {
-      if (columns_.fields[i].name == name) claim(fieldColumns_[i], column, name);
+      if (!names(name, columns_.fields[i].name)) continue;
+      claim(fieldColumns_[i], column, name);
+      numberColumns_.push_back({column, i});
+      known = true;
     }
     for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
-      if (columns_.choices[i]->name == name) claim(choiceColumns_[i], column, name);
+      if (!names(name, columns_.choices[i]->name)) continue;
+      claim(choiceColumns_[i], column, name);
+      choiceHeaderNames_[i] = std::string(name);
+      known = true;
     }
+    bool replaced = name == kMessageColumn || name == kMessageColumnChinese;
+    if (name == kMessageColumnChinese) chineseNames = true;
+    for (const std::string_view result : columns_.results) {
+      replaced = names(name, result) || replaced;
+    }
+    if (!replaced) passThrough_.push_back(column);
+    if (!known && !replaced) unknown_.push_back(column);
   }
+
+  for (const std::string_view result : columns_.results) {
+    const std::string_view chinese = ChineseColumnName(calculator, result);
+    resultNames_.push_back(chineseNames && !chinese.empty() ? chinese : result);
+  }
+  messageName_ = chineseNames ? kMessageColumnChinese : kMessageColumn;
 }
 
 void CalculatorBinding::Compute(std::span<const std::string_view> cells,
@@ -326,18 +401,19 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
     const std::string_view cell = cells[choiceColumns_[i]];
     const std::optional<int> code = ReadChoice(choice, cell);
     if (!code) {
-      SetChoiceMessage(choice, cell, results.message);
+      SetChoiceMessage(choice, choiceHeaderNames_[i], cell, language_, results.message);
       return;
     }
     codes[i] = *code;
   }
 
-  FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(), cells, kMissing);
+  FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(),
+                   stationFields_.data(), cells, kMissing);
   try {
     kCalculators.at(static_cast<std::size_t>(calculator_)).compute(read, codes.data(), results);
   } catch (const ArithmeticFault& fault) {
     results.Clear();
-    results.message.assign(ArithmeticFaultKindName(fault.kind()));
+    results.message.assign(messages::FaultKind(fault.kind(), language_));
   }
 }
 

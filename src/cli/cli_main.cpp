@@ -6,8 +6,12 @@
 #include <string>
 
 #include "cli/batch_run.h"
+#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
+#include "cli/input_decoding.h"
 #include "cli/platform_io.h"
+#include "cli/text_encoding.h"
+#include "cli/xlsx_writer.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -59,9 +63,10 @@ int Fail(std::ostream& err, std::string_view message) {
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-  const ParsedArguments parsed = ParseArguments(args);
+  const ParsedArguments parsed = ParseArguments(args, LanguageFromEnvironment());
+  const Language language = parsed.options.language;
   if (parsed.action == ParsedArguments::Action::Help) {
-    out << HelpText();
+    out << HelpText(language);
     out.flush();
     return 0;
   }
@@ -71,20 +76,24 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     return 0;
   }
   if (parsed.action == ParsedArguments::Action::UsageError) {
-    err << kProgram << ": " << parsed.error << '\n'
-        << "Try '" << kProgram << " --help' for more information.\n";
+    err << kProgram << ": " << parsed.error << '\n' << messages::TryHelp(language) << '\n';
     return 2;
   }
   const CliOptions& options = parsed.options;
 
   const bool fromStdin = options.input == "-";
-  const std::string inputName = fromStdin ? "standard input" : options.input;
+  const std::string inputName =
+      fromStdin ? std::string(messages::StandardInput(language)) : options.input;
   std::string problem;
   const std::optional<std::string> input =
       fromStdin ? ReadStream(in) : ReadWholeFile(options.input, problem);
   if (!input) {
-    return Fail(err, "cannot read " + inputName + (fromStdin ? "" : ": " + problem));
+    return Fail(err, messages::CannotRead(language, inputName, fromStdin ? "" : problem));
   }
+  const DecodedInput decoded = DecodeInput(*input, options.encoding, language, inputName);
+  if (!decoded.error.empty()) return Fail(err, decoded.error);
+  const std::string_view text =
+      decoded.encoding == TextEncoding::Utf8 ? std::string_view(*input) : decoded.converted;
 
   const bool toStdout = !options.output || *options.output == "-";
   std::optional<ReplacingOutputFile> pending;
@@ -92,31 +101,59 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
     pending.emplace(*options.output);
     if (!pending->opened()) {
       return Fail(err,
-                  "cannot create a file beside " + *options.output + ": " + pending->openProblem());
+                  messages::CannotCreateBeside(language, *options.output, pending->openProblem()));
     }
   }
   std::ostream& sink = toStdout ? out : pending->stream();
 
+  BatchSettings settings;
+  settings.format = options.format;
+  settings.language = language;
+  settings.strict = options.strict;
+  settings.keep = options.keep;
+  const TextEncoding outputEncoding = options.format == OutputFormat::Csv
+                                          ? options.outputEncoding.value_or(decoded.encoding)
+                                          : TextEncoding::Utf8;
+  // A byte order mark marks UTF-8; in a GB18030 file it would show as stray characters.
+  settings.byteOrderMark = outputEncoding == TextEncoding::Utf8;
+  if (options.format == OutputFormat::Xlsx) settings.xlsxPath = pending->ClosedPath();
+
   BatchSummary summary;
   try {
-    summary = RunBatch(options.calculator, options.format, *input, sink);
+    if (outputEncoding == TextEncoding::Utf8) {
+      summary = RunBatch(options.calculator, settings, text, sink);
+    } else {
+      EncodingStreamBuf encoder(*sink.rdbuf(), outputEncoding);
+      std::ostream encoded(&encoder);
+      summary = RunBatch(options.calculator, settings, text, encoded);
+      if (!encoder.Finish()) sink.setstate(std::ios::badbit);
+    }
   } catch (const BatchInputError& error) {
     const std::string where =
         inputName + (error.line() != 0 ? ":" + std::to_string(error.line()) : std::string());
     return Fail(err, where + ": " + error.what());
+  } catch (const XlsxError& error) {
+    return Fail(err, messages::CannotWrite(language, *options.output, error.what()));
   }
 
   if (toStdout) {
     out.flush();
-    if (!out) return Fail(err, "cannot write standard output");
-  } else if (const std::string failure = pending->Commit(); !failure.empty()) {
-    return Fail(err, failure);
+    if (!out)
+      return Fail(err, messages::CannotWrite(language, messages::StandardOutput(language), ""));
+  } else if (!sink) {
+    return Fail(err, messages::CannotWrite(language, *options.output, ""));
+  } else if (std::string reason; !pending->Commit(reason)) {
+    return Fail(err, messages::CannotWrite(language, *options.output, reason));
   }
 
+  const std::string_view calculatorName =
+      CalculatorNames()[static_cast<std::size_t>(options.calculator)];
+  for (const std::string& warning : summary.warnings) {
+    err << kProgram << ": " << messages::Warning(language) << warning << '\n';
+  }
   if (summary.knownColumns == 0) {
-    err << kProgram << ": warning: the header of " << inputName << " names no input column of "
-        << CalculatorNames()[static_cast<std::size_t>(options.calculator)]
-        << "; every row takes the default inputs\n";
+    err << kProgram << ": " << messages::Warning(language)
+        << messages::NoKnownColumnWarning(language, inputName, calculatorName) << '\n';
   }
   return summary.rowsWithMessage == 0 ? 0 : 1;
 }

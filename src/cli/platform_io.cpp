@@ -217,18 +217,27 @@ ReplacingOutputFile::~ReplacingOutputFile() {
   }
 }
 
-std::string ReplacingOutputFile::Commit() {
+std::string ReplacingOutputFile::ClosedPath() {
   stream_.close();
-  if (stream_.fail()) return "cannot write " + target_;
+  return temporary_.string();
+}
+
+bool ReplacingOutputFile::Commit(std::string& problem) {
+  problem.clear();
+  if (stream_.is_open()) {
+    stream_.close();
+    if (stream_.fail()) return false;
+  }
   std::error_code ignored;
   // Windows would refuse the move as "Permission denied".
-  if (fs::is_directory(targetPath_, ignored))
-    return "cannot write " + target_ + ": " + kIsADirectory;
-  if (std::string problem = ReplaceFile(temporary_, targetPath_); !problem.empty()) {
-    return "cannot write " + target_ + ": " + problem;
+  if (fs::is_directory(targetPath_, ignored)) {
+    problem = kIsADirectory;
+    return false;
   }
+  problem = ReplaceFile(temporary_, targetPath_);
+  if (!problem.empty()) return false;
   committed_ = true;
-  return {};
+  return true;
 }
 
 }  // namespace velmora

@@ -46,8 +46,13 @@ public:
   const std::string& openProblem() const { return openProblem_; }
   std::ostream& stream() { return stream_; }
 
-  // Empty on success, else what failed, naming the target.
-  std::string Commit();
+  // For a writer that opens the file itself (the xlsx library): the temporary file's name, with
+  // this object's stream closed.
+  std::string ClosedPath();
+
+  // Moves the file over the target. False when that failed, with `problem` saying why in the
+  // C library's words (empty when the stream itself failed).
+  bool Commit(std::string& problem);
 
 private:
   std::string target_;

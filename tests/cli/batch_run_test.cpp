@@ -160,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
             "portalAlignment,capStoneOnSlopeLine\n3,true\n1,yes\n",
             "portalAlignment,capStoneOnSlopeLine,LS,LX,message\n"
             "3,true,,,\"portalAlignment: unrecognised value \"\"3\"\" (takes 0, 1, 2, None, "
-            "Parallel or Skewed)\"\n"
+            "Parallel, Skewed, 平行 or 斜交)\"\n"
             "1,yes,,,\"capStoneOnSlopeLine: unrecognised value \"\"yes\"\" (takes true, false, "
-            "1 or 0)\"\n",
+            "1, 0, 是 or 否)\"\n",
             2},
         TableCase{"result_columns_of_an_earlier_run_are_replaced", C::CulvertLength,
                   "No,LS,LX,message\n1,9,9,old\n",
@@ -268,7 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{
             "wing_wall_side_has_no_code", C::WingWall, "wingWallSide\n1\n",
             "wingWallSide,wallBodyVolume,foundationVolume,topFaceArea,message\n"
-            "1,,,,\"wingWallSide: unrecognised value \"\"1\"\" (takes Forward or Reverse)\"\n",
+            "1,,,,\"wingWallSide: unrecognised value \"\"1\"\" (takes Forward, Reverse, 正翼墙 or "
+            "反翼墙)\"\n",
             1},
         TableCase{"fault_leaves_no_numbers", C::WingWall, "m\n0\n",
                   "m,wallBodyVolume,foundationVolume,topFaceArea,message\n0,,,,DivisionByZero\n",
@@ -292,8 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         TableCase{"unrecognised_grade_change", C::ConeSlope, "hasGradeChange\nyes\n",
                   "hasGradeChange,fillVolume,pitchingVolume,foundationVolume,surfaceArea,message\n"
-                  "yes,,,,,\"hasGradeChange: unrecognised value \"\"yes\"\" (takes true, false, 1 "
-                  "or 0)\"\n",
+                  "yes,,,,,\"hasGradeChange: unrecognised value \"\"yes\"\" (takes true, false, 1, "
+                  "0, 是 or 否)\"\n",
                   1}),
     testing::RowName());
 
@@ -363,28 +364,31 @@ INSTANTIATE_TEST_SUITE_P(
                                      "text after the closing quote of a cell"}),
     testing::RowName());
 
-// The example of --help, run as it stands there.
+// The example of --help, in either language, run as it stands there.
 TEST(CliHelpText, ExampleIsWhatTheToolWrites) {
-  const std::string help = HelpText();
-  const auto block = [&](std::string_view from, std::string_view to) {
-    std::size_t start = help.find(from);
-    EXPECT_NE(start, std::string::npos) << from;
-    start = help.find('\n', start) + 1;
-    const std::size_t end = to.empty() ? help.size() : help.find(to, start);
-    std::string text;
-    for (std::size_t line = start; line < end;) {
-      const std::size_t next = help.find('\n', line) + 1;
-      text += help.substr(line + 2, next - line - 2);  // drop the indent
-      line = next;
-    }
-    return text;
-  };
-  const std::string input = block("$ cat culverts.csv", "  $ velmora-calc");
-  const std::string output = block("$ cat lengths.csv", "");
-  ASSERT_FALSE(input.empty());
-  const TableRun run = RunText(C::CulvertLength, input);
-  EXPECT_EQ(run.text, output);
-  EXPECT_EQ(run.summary.rowsWithMessage, 1u);  // the example's exit status is 1
+  for (const Language language : {Language::En, Language::Zh}) {
+    SCOPED_TRACE(language == Language::Zh ? "zh" : "en");
+    const std::string help = HelpText(language);
+    const auto block = [&](std::string_view from, std::string_view to) {
+      std::size_t start = help.find(from);
+      EXPECT_NE(start, std::string::npos) << from;
+      start = help.find('\n', start) + 1;
+      const std::size_t end = to.empty() ? help.size() : help.find(to, start);
+      std::string text;
+      for (std::size_t line = start; line < end;) {
+        const std::size_t next = help.find('\n', line) + 1;
+        text += help.substr(line + 2, next - line - 2);  // drop the indent
+        line = next;
+      }
+      return text;
+    };
+    const std::string input = block("$ cat culverts.csv", "  $ velmora-calc");
+    const std::string output = block("$ cat lengths.csv", "");
+    ASSERT_FALSE(input.empty());
+    const TableRun run = RunText(C::CulvertLength, input);
+    EXPECT_EQ(run.text, output);
+    EXPECT_EQ(run.summary.rowsWithMessage, 1u);  // the example's exit status is 1
+  }
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "-",
                      {},
                      {},
-                     "unknown format 'xml' (use csv or json)"}),
+                     "unknown format 'xml' (use csv, json or xlsx)"}),
     testing::RowName());
 
 TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
@@ -147,10 +147,11 @@ TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
   for (const std::string_view name : CalculatorNames()) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
-  for (const std::string_view entry : {"roadGrade=0.00", "zeroWideningStation=15038.889",
-                                       "portalAlignment: 0/None*, 1/Parallel, 2/Skewed",
-                                       "endWallType: None/0, Stepped/1*, Sloped/2",
-                                       "hasGradeChange: true/1, false/0*", "EXAMPLE"}) {
+  for (const std::string_view entry :
+       {"roadGrade/路基纵坡=0.00", "zeroWideningStation/加宽为0时桩号=15038.889",
+        "portalAlignment/洞口与路线: 0/None*, 1/Parallel/平行, 2/Skewed/斜交",
+        "endWallType/端墙: None/0, Stepped/1/台阶式*, Sloped/2/斜坡式",
+        "hasGradeChange/有变坡点: true/1/是, false/0/否*", "EXAMPLE"}) {
     EXPECT_NE(help.find(entry), std::string::npos) << entry;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "support/row_name.h"
 #include "support/run_process.h"
+#include "support/scoped_locale.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -43,6 +44,7 @@ protected:
   }
 
   TemporaryDirectory dir_;
+  testing::ScopedLocale locale_{nullptr, nullptr, nullptr};  // English texts whatever the desktop
 };
 
 TEST_F(CliCalcProcess, ExitZeroWhenEveryRowComputes) {
@@ -111,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Try 'velmora-calc --help' for more information.\n"},
         UsageCase{"bad_format",
                   {"widening", "--format", "xml"},
-                  "velmora-calc: unknown format 'xml' (use csv or json)\n"
+                  "velmora-calc: unknown format 'xml' (use csv, json or xlsx)\n"
                   "Try 'velmora-calc --help' for more information.\n"},
         UsageCase{"missing_file",
                   {"widening", "absent.csv"},
@@ -264,15 +266,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedOutputCase{"input_column_twice", "BS,BS\n1,2\n"}),
     testing::RowName());
 
-TEST_F(CliCalcProcess, InvalidUtf8AndControlBytesDoNotHurt) {
-  const std::string input = std::string("No,note,BS\n1,\xFF\xFE\x01,\xC3\x28\n2,", 22) +
-                            std::string("\0\x80,\xE4\xB8\n", 6);
+// Control bytes and NUL in valid UTF-8 pass through; bytes that are no text at all are refused
+// (the encoding tests show how).
+TEST_F(CliCalcProcess, ControlBytesDoNotHurt) {
+  using namespace std::string_literals;
+  const std::string input = "No,note,BS\n1,\x01\x7F,\x02\n2,\0\x1B,\xE4\xB8\xAD\n"s;
   for (const char* format : {"csv", "json"}) {
     const ProcessResult run = Calc({"culvert-length", "--format", format}, input);
     EXPECT_EQ(run.exitCode, 0) << format << run.err;
   }
   const ProcessResult json = Calc({"culvert-length", "--format", "json"}, input);
-  EXPECT_NE(json.out.find("\"note\":\"\\ufffd\\ufffd\\u0001\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"note\":\"\\u0001\x7F\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"BS\":\"中\""), std::string::npos) << json.out;
 }
 
 }  // namespace

@@ -32,6 +32,13 @@ inline constexpr std::array<InputField, 4> kWideningFields{{
     {"fullWideningWidth", "1.5"},
 }};
 
+// The three station fields also take chainage notation ("K15+038.889", ParseStationText); the
+// width, like every other field of the tool, reads by ParseLeadingNumber.
+bool IsWideningStationField(std::string_view name);
+
+// The number of the named field's text, by the rule that field reads with.
+double ReadWideningFieldText(std::string_view name, std::string_view text);
+
 // The message when the culvert station is not strictly between the two stations.
 CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in);
 

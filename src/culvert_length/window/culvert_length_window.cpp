@@ -384,7 +384,11 @@ void CulvertLengthWindow::CalculateLengths() {
 
 void CulvertLengthWindow::CalculateWidening() {
   RunHandler(this, [&] {
-    const WideningInputs inputs = ReadWideningInputs(FieldReader(this, kWideningControls));
+    // The stations take chainage notation ("K15+038.889"), the width reads as every field.
+    const WideningInputs inputs = ReadWideningInputs([this](std::string_view name) {
+      return ReadWideningFieldText(
+          name, FindInputField(this, kWideningControls, name)->text().toStdString());
+    });
     const CalcOutcome<WideningResults> outcome = WideningCalc(inputs);
     if (const auto* results = std::get_if<WideningResults>(&outcome)) {
       WriteNumber(wideningWidthField_, results->wideningWidth);

@@ -541,6 +541,20 @@ TEST_F(CulvertLengthWindowTest, WideningInterpolatesAtTheCulvertStation) {
   EXPECT_EQ(TextOf(22), " 1");
 }
 
+// The station fields take chainage notation; the width field and every other field do not.
+TEST_F(CulvertLengthWindowTest, WideningStationsReadChainage) {
+  Text(18)->setText(QStringLiteral("K15+038.889"));
+  Text(19)->setText(QStringLiteral("k14 ＋ 950.88"));
+  Text(20)->setText(QStringLiteral("K15+000"));
+  Click(Command(2));
+  EXPECT_EQ(TakeMessages(), QStringList{});
+  EXPECT_EQ(TextOf(22), " 0.662812894135814");  // as the default stations give
+
+  Text(21)->setText(QStringLiteral("K0+002"));  // a width: read by the leading number, 0
+  Click(Command(2));
+  EXPECT_EQ(TextOf(22), " 0");
+}
+
 // Snapshots a field's text the moment a message box appears.
 class TextWhenBoxShows : public QObject {
 public:
