@@ -14,9 +14,9 @@ void StartDesignSession(DesignDocument& document, RecoveryStore& recovery,
                         const QStringList& arguments) {
   if (const std::optional<QString> orphan = recovery.TakeOrphan()) {
     QFile file(*orphan);
-    const DesignReadResult read =
-        file.open(QIODevice::ReadOnly) ? ParseDesign(file.read(kDesignFileMaxBytes + 1))
-                                       : DesignReadResult{};
+    const DesignReadResult read = file.open(QIODevice::ReadOnly)
+                                      ? ParseDesign(file.read(kDesignFileMaxBytes + 1))
+                                      : DesignReadResult{};
     file.close();
     if (read.design) {
       const QMessageBox::StandardButton answer =
