@@ -1,10 +1,16 @@
-// velmora: the desktop tool. Builds the step navigator with the four windows and starts on the
-// culvert length window; "退出" (or closing a step window) ends the event loop. The design
-// document joins the step windows as they are created; it may keep the tool from ending while a
-// file has unsaved changes.
+// velmora: the desktop tool. Reads the command line first (--help and --version need no
+// display), then builds the step navigator with the four windows and starts on the culvert
+// length window; "退出" (or closing a step window) ends the event loop. The design document
+// joins the step windows as they are created and may keep the tool from ending while a file has
+// unsaved changes; it opens the design file named on the command line.
 
 #include <QApplication>
+#include <QFile>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "cone_slope/window/cone_slope_window.h"
 #include "culvert_length/window/culvert_length_window.h"
 #include "shell/about/about_dialog.h"
@@ -15,8 +21,16 @@
 #include "wing_wall/window/wing_wall_window.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const velmora::CommandLine commandLine = velmora::ParseCommandLine(args);
+  if (const auto status = velmora::AnswerWithoutWindows(commandLine, std::cout, std::cerr)) {
+    return *status;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora"));
+  // Ties the windows to velmora.desktop, whose icon a Wayland shell shows for them.
+  QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
 
   using velmora::StepNavigator;
   velmora::DesignDocument document;
@@ -31,6 +45,8 @@ int main(int argc, char** argv) {
   QObject::connect(&navigator, &StepNavigator::exitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);
   navigator.Start();
-  velmora::StartDesignSession(document, recovery, QApplication::arguments().mid(1));
+  velmora::StartDesignSession(
+      document, recovery,
+      commandLine.designFile ? QFile::decodeName(commandLine.designFile->c_str()) : QString());
   return QApplication::exec();
 }
