@@ -127,8 +127,10 @@ void DesignDocument::Attach(QWidget* window) {
     RestoreStep(*view, *pending_[index]);
     pending_[index].reset();
   }
-  for (const auto& [name, field] : view->designFields())
+  for (const auto& [name, field] : view->designFields()) {
     connect(field, &QLineEdit::textChanged, this, &DesignDocument::MarkChanged);
+    field->installEventFilter(this);
+  }
   for (QAbstractButton* control : view->choiceControls())
     connect(control, &QAbstractButton::clicked, this, &DesignDocument::MarkChanged);
   window->addActions({new_, open_, save_, saveAs_, culvertInfo_, printSheet_, exportSheet_});
@@ -140,10 +142,19 @@ bool DesignDocument::eventFilter(QObject* watched, QEvent* event) {
   // A right click on the window's background, its frame, its figure or any control that has no
   // menu of its own comes up here; the text fields keep their edit menus.
   if (event->type() == QEvent::ContextMenu) {
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+    // A text field keeps its edit commands; the design commands follow below a separator.
+    if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+      const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+      menu->addSeparator();
+      menu->addActions(menu_->actions());
+      menu->exec(at);
+      return true;
+    }
     auto* window = qobject_cast<QWidget*>(watched);
     for (const QPointer<QWidget>& attached : windows_) {
       if (attached == window && window != nullptr) {
-        menu_->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        menu_->exec(at);
         return true;
       }
     }

@@ -3,7 +3,8 @@
 // DesignDocument: the design the three step windows hold, as one document with a file. It owns
 // the commands (新建, 打开..., 保存, 另存为..., 最近打开的文件, 涵洞信息..., and the calculation
 // sheet's 打印计算书... / 导出计算书..., disabled until something enables them), puts them on
-// each step window as shortcuts and as the context menu of its background, frame and figure,
+// each step window as shortcuts and as the context menu of its background, frame and figure
+// (and below the edit commands of its text fields),
 // marks the design changed on every edit and choice, shows the file and that mark in the
 // captions, asks before unsaved changes to a file are dropped, and keeps the recovery file.
 // main() attaches the windows through Wrap(); the windows implement DesignStepView.

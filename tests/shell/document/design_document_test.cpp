@@ -453,8 +453,10 @@ TEST_F(DesignDocumentTest, EveryStepWindowHasTheCommands) {
       QStringLiteral("保存 Ctrl+S on"),           QStringLiteral("另存为... Ctrl+Shift+S on"),
       QStringLiteral("最近打开的文件  on"),       QStringLiteral("涵洞信息...  on"),
       QStringLiteral("打印计算书... Ctrl+P off"), QStringLiteral("导出计算书... Ctrl+E off")};
-  const std::array<std::pair<Step, const char*>, 3> clickedOn{
-      {{Step::CulvertLength, "Frame1"}, {Step::WingWall, nullptr}, {Step::ConeSlope, nullptr}}};
+  const std::array<std::pair<Step, const char*>, 4> clickedOn{{{Step::CulvertLength, "Frame1"},
+                                                               {Step::WingWall, nullptr},
+                                                               {Step::ConeSlope, nullptr},
+                                                               {Step::ConeSlope, "Text4"}}};
   for (const auto& [step, target] : clickedOn) {
     QWidget* window = s.Window(step);
     SCOPED_TRACE(window->objectName().toStdString());
@@ -476,6 +478,11 @@ TEST_F(DesignDocumentTest, EveryStepWindowHasTheCommands) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             widget->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(widget, &event);
+    // A text field's menu has its edit commands first.
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) {
+      ASSERT_GT(shown.size(), expected.size());
+      shown = shown.mid(shown.size() - expected.size());
+    }
     EXPECT_EQ(shown, expected);
   }
   // The shortcut works in the window that has the focus: Ctrl+S on the cone slope window asks
@@ -485,6 +492,38 @@ TEST_F(DesignDocumentTest, EveryStepWindowHasTheCommands) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(cone));
   QTest::keyClick(cone, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(s.fileQuestions, 1);
+}
+
+// `velmora FILE.velmora`: the file opens at start; a bad one gives its message and the tool
+// starts as designed.
+TEST_F(DesignDocumentTest, FileNamedAtStartOpens) {
+  const QString good = Path(QStringLiteral("K15+000.velmora"));
+  WriteContents(good, DocumentedExample());
+  const QString bad = Path(QStringLiteral("bad.velmora"));
+  WriteContents(bad, "{\"format\": \"velmora-design\", \"version\": 9}");
+  QStringList loadState;
+  {
+    Session fresh;
+    loadState = ShownState(fresh);
+  }
+  for (const QString& path : {good, bad}) {
+    SCOPED_TRACE(path.toStdString());
+    RecoveryStore store(Path(QStringLiteral("recovery")));
+    Session s;
+    StartDesignSession(s.document, store, path);
+    if (path == good) {
+      EXPECT_EQ(s.document.filePath(), good);
+      EXPECT_EQ(ShownCaption(s.Window(Step::CulvertLength)),
+                QStringLiteral("K15+000.velmora - 公路涵洞计算程序"));
+      EXPECT_EQ(s.Find(Step::CulvertLength, "Text9")->text(), QStringLiteral("15"));
+    } else {
+      const QStringList messages = TakeMessages();
+      ASSERT_EQ(messages.size(), 1);
+      EXPECT_TRUE(messages[0].contains(QStringLiteral("文件版本为 9")));
+      EXPECT_TRUE(s.document.filePath().isEmpty());
+      EXPECT_EQ(ShownState(s), loadState);
+    }
+  }
 }
 
 TEST_F(DesignDocumentTest, RecentFilesKeepEightAndDropAMissingOne) {
