@@ -1,5 +1,6 @@
 #include "cli/calculator_binding.h"
 
+#include <tuple>
 #include <variant>
 
 #include "cone_slope/core/cone_slope_calc.h"
@@ -13,9 +14,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr std::array<std::string_view, 5> kCalculatorNames{
-    "culvert-length", "widening", "superelevation", "wing-wall", "cone-slope"};
 
 // The code a choice column stands for: the enum's value, 1 or 0 for a yes/no choice.
 template <typename Choice>
@@ -186,6 +184,58 @@ void ComputeConeSlope(FieldReader& read, const int* choice, RowResults& out) {
   SetNumber(out.numbers[3], results.surfaceArea);
 }
 
+// Every calculator of the batch tool in one place, in the order of the Calculator enum: its
+// command-line name, its columns and how it computes a row. A new calculator is one entry here.
+struct CalculatorEntry {
+  Calculator calculator;
+  std::string_view name;
+  CalculatorColumns columns;
+  void (*compute)(FieldReader& read, const int* choice, RowResults& out);
+};
+
+constexpr std::array kCalculators{
+    CalculatorEntry{Calculator::CulvertLength,
+                    "culvert-length",
+                    {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults},
+                    ComputeCulvertLength},
+    CalculatorEntry{
+        Calculator::Widening, "widening", {kWideningFields, {}, kWideningResults}, ComputeWidening},
+    CalculatorEntry{Calculator::Superelevation,
+                    "superelevation",
+                    {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults},
+                    ComputeSuperelevation},
+    CalculatorEntry{Calculator::WingWall,
+                    "wing-wall",
+                    {kWingWallFields, kWingWallChoices, kWingWallResults},
+                    ComputeWingWall},
+    CalculatorEntry{Calculator::ConeSlope,
+                    "cone-slope",
+                    {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults},
+                    ComputeConeSlope},
+};
+
+// Compute() keeps the choice codes of a row in a fixed array, and RowResults has room for four
+// numbers: a calculator must fit both, and stand at its enum's place.
+constexpr std::size_t kMaxChoices = 3;
+constexpr bool CalculatorsFit() {
+  for (std::size_t i = 0; i < kCalculators.size(); ++i) {
+    const CalculatorEntry& entry = kCalculators[i];
+    if (static_cast<std::size_t>(entry.calculator) != i) return false;
+    if (entry.columns.choices.size() > kMaxChoices) return false;
+    if (entry.columns.results.size() > std::tuple_size_v<decltype(RowResults::numbers)>) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(CalculatorsFit());
+
+constexpr auto kCalculatorNames = [] {
+  std::array<std::string_view, kCalculators.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kCalculators[i].name;
+  return names;
+}();
+
 // The code of a choice cell, or nothing for a value it does not take. An empty cell (blanks
 // aside) counts as no value and takes the default, like a missing column.
 std::optional<int> ReadChoice(const ChoiceColumn& choice, std::string_view cell) {
@@ -221,19 +271,7 @@ std::optional<Calculator> CalculatorFromName(std::string_view name) {
 }
 
 CalculatorColumns ColumnsOf(Calculator calculator) {
-  switch (calculator) {
-    case Calculator::CulvertLength:
-      return {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults};
-    case Calculator::Widening:
-      return {kWideningFields, {}, kWideningResults};
-    case Calculator::Superelevation:
-      return {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults};
-    case Calculator::WingWall:
-      return {kWingWallFields, kWingWallChoices, kWingWallResults};
-    case Calculator::ConeSlope:
-      return {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults};
-  }
-  throw std::logic_error("unknown calculator");
+  return kCalculators.at(static_cast<std::size_t>(calculator)).columns;
 }
 
 void RowResults::Clear() {
@@ -278,7 +316,7 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
                                 RowResults& results) const {
   if (cells.size() < headerSize_) throw std::logic_error("row shorter than its header");
   results.Clear();
-  std::array<int, 3> codes{};
+  std::array<int, kMaxChoices> codes{};
   for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
     const ChoiceColumn& choice = *columns_.choices[i];
     if (choiceColumns_[i] == kMissing) {
@@ -296,23 +334,7 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
 
   FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(), cells, kMissing);
   try {
-    switch (calculator_) {
-      case Calculator::CulvertLength:
-        ComputeCulvertLength(read, codes.data(), results);
-        break;
-      case Calculator::Widening:
-        ComputeWidening(read, codes.data(), results);
-        break;
-      case Calculator::Superelevation:
-        ComputeSuperelevation(read, codes.data(), results);
-        break;
-      case Calculator::WingWall:
-        ComputeWingWall(read, codes.data(), results);
-        break;
-      case Calculator::ConeSlope:
-        ComputeConeSlope(read, codes.data(), results);
-        break;
-    }
+    kCalculators.at(static_cast<std::size_t>(calculator_)).compute(read, codes.data(), results);
   } catch (const ArithmeticFault& fault) {
     results.Clear();
     results.message.assign(ArithmeticFaultKindName(fault.kind()));

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -20,6 +22,8 @@ struct CommandLineCase {
   std::string error = "";
   std::optional<std::string> designFile = std::nullopt;
 };
+
+void PrintTo(const CommandLineCase& row, std::ostream* out) { *out << row.name; }
 
 class CommandLineCases : public ::testing::TestWithParam<CommandLineCase> {};
 
@@ -63,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "option '--version' takes no value"},
         CommandLineCase{
             "help_after_double_dash_is_a_file_name", {"--", "--help"}, Action::Run, "", "--help"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 struct Answer {
   std::optional<int> status;

@@ -1,7 +1,9 @@
 #include "cli/cli_options.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct ArgumentCase {
   OutputFormat format = OutputFormat::Csv;
   std::string error = "";
 };
+
+void PrintTo(const ArgumentCase& row, std::ostream* out) { *out << row.name; }
 
 class CliArgumentCases : public ::testing::TestWithParam<ArgumentCase> {};
 
@@ -136,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {},
                      "unknown format 'xml' (use csv or json)"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
   const std::string help = HelpText();

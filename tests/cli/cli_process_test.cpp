@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/row_name.h"
 #include "support/run_process.h"
 #include "velmora_version.h"
 
@@ -88,6 +90,8 @@ struct UsageCase {
   std::string err;
 };
 
+void PrintTo(const UsageCase& row, std::ostream* out) { *out << row.name; }
+
 class CliCalcUsage : public CliCalcProcess, public ::testing::WithParamInterface<UsageCase> {};
 
 TEST_P(CliCalcUsage, ExitTwoWithAMessage) {
@@ -119,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"widening", "-o", "nowhere/out.csv"},
                   "velmora-calc: cannot create a file beside nowhere/out.csv: No such file or "
                   "directory\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(CliCalcProcess, EmptyFileIsNoTable) {
   WriteFileText(File("empty.csv"), "");
@@ -182,6 +186,8 @@ struct FailedOutputCase {
   std::string input;
 };
 
+void PrintTo(const FailedOutputCase& row, std::ostream* out) { *out << row.name; }
+
 class CliCalcFailedOutput : public CliCalcProcess,
                             public ::testing::WithParamInterface<FailedOutputCase> {};
 
@@ -211,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedOutputCase{"unterminated_quote", "No\n1\n\"open\n"},
                       FailedOutputCase{"after_many_rows", LongTableThenUnterminatedQuote()},
                       FailedOutputCase{"input_column_twice", "BS,BS\n1,2\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(CliCalcProcess, InvalidUtf8AndControlBytesDoNotHurt) {
   const std::string input = std::string("No,note,BS\n1,\xFF\xFE\x01,\xC3\x28\n2,", 22) +

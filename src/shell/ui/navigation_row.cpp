@@ -24,8 +24,8 @@ void ConnectNavigationRow(QWidget* window, StepNavigator& navigator, Step step,
     const Step before = static_cast<Step>(static_cast<int>(step) - 1);
     OnClick(row.previous, window, [steps, step, before] { steps->Previous(step, before); });
   }
-  // The cone slope is the last step: its "下一步" stays for the row's sake and does nothing.
-  if (step != Step::ConeSlope) {
+  // The last step's "下一步" stays for the row's sake and does nothing.
+  if (step != kLastStep) {
     const Step after = static_cast<Step>(static_cast<int>(step) + 1);
     OnClick(row.next, window, [steps, step, after] { steps->Next(step, after); });
   }

@@ -11,12 +11,16 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
 
 namespace velmora {
 
+// The step windows in the order "下一步" visits them, then the About dialog, which stays last.
 enum class Step { CulvertLength = 0, WingWall = 1, ConeSlope = 2, About = 3 };
+inline constexpr std::size_t kWindowCount = static_cast<std::size_t>(Step::About) + 1;
+inline constexpr Step kLastStep = static_cast<Step>(static_cast<int>(Step::About) - 1);
 
 class StepNavigator : public QObject {
   Q_OBJECT
@@ -24,7 +28,7 @@ class StepNavigator : public QObject {
 public:
   // Creates a window, its controls and its load handler run; the navigator takes ownership.
   using WindowFactory = std::function<QWidget*(StepNavigator&)>;
-  using Factories = std::array<WindowFactory, 4>;  // indexed by Step
+  using Factories = std::array<WindowFactory, kWindowCount>;  // indexed by Step
 
   explicit StepNavigator(Factories factories, QObject* parent = nullptr);
   ~StepNavigator() override;
@@ -68,8 +72,8 @@ private:
   static std::size_t Index(Step step) { return static_cast<std::size_t>(step); }
 
   Factories factories_;
-  std::array<QPointer<QWidget>, 4> windows_;
-  std::array<int, 4> creations_{};
+  std::array<QPointer<QWidget>, kWindowCount> windows_;
+  std::array<int, kWindowCount> creations_{};
   bool exiting_ = false;
   ExitGuard exitGuard_;
 };

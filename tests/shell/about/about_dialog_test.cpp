@@ -25,6 +25,7 @@
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Qt::LeftButton);
                   }},
         CloseCase{"CloseButton", [](AboutDialog* d) { d->close(); }}),
-    [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // --- Beside the step windows -------------------------------------------------------------
 
@@ -404,7 +405,7 @@ INSTANTIATE_TEST_SUITE_P(
             kFirstRead + QStringList{"start "}, true},
         SysInfoCase{"ProgramStartThrows", StartThrows(Registry({{kMsinfo, kPathKey}})),
                     kFirstRead + QStringList{"start " + kProgram}, true}),
-    [](const ::testing::TestParamInfo<SysInfoCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
   AboutDialog* dialog = Open(system_);

@@ -13,6 +13,7 @@
 #include "shell/about/fake_system_access.h"
 #include "shell/about/key_value.h"
 #include "support/qstring_printer.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  QStringLiteral("before")},
         TextCase{"QwordKeepsEmptyText", 11, Bytes({0x01, 0, 0, 0, 0, 0, 0, 0}), QString(),
                  QString()}),
-    [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 struct LookupCase {
   const char* name;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"DataOverTheBufferFails",
                    WithValue(StringValue(QString(1024, QLatin1Char('a')))), false, QString(),
                    kFullRead}),
-    [](const ::testing::TestParamInfo<LookupCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

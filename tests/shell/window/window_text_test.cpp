@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <ostream>
 #include <string>
 
 #include "cone_slope/window/cone_slope_window.h"
@@ -24,6 +25,7 @@
 #include "shell/ui/controls.h"
 #include "shell/ui/step_navigator.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
 #include "support/text_fit.h"
 #include "wing_wall/window/wing_wall_window.h"
 
@@ -64,6 +66,8 @@ struct FitCase {
   Step step;
 };
 
+void PrintTo(const FitCase& row, std::ostream* out) { *out << row.name; }
+
 class WindowTextFit : public WindowTextTest, public ::testing::WithParamInterface<FitCase> {};
 
 // Values a designer types into any field, beside its default (the longest, "15038.889", is the
@@ -98,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTextFit,
                                            FitCase{"qlfrm1", Step::WingWall},
                                            FitCase{"qlfrm3", Step::ConeSlope},
                                            FitCase{"frmAbout", Step::About}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::RowName());
 
 // ---- texts the program sets are shown from their first character ----
 
@@ -157,6 +161,8 @@ struct KeyCase {
   Qt::KeyboardModifiers modifiers;
 };
 
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+
 class EnterPressesFocusedButton : public WindowTextTest,
                                   public ::testing::WithParamInterface<KeyCase> {};
 
@@ -189,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterPressesFocusedButton,
                                            KeyCase{"KeypadEnter", Qt::Key_Enter,
                                                    Qt::KeypadModifier},
                                            KeyCase{"Space", Qt::Key_Space, Qt::NoModifier}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::RowName());
 
 TEST_F(WindowTextTest, ArrivingWindowShowsTheFocusFrameOnItsButton) {
   QWidget* lengths = Show(Step::CulvertLength);
