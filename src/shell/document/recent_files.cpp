@@ -8,15 +8,18 @@ namespace {
 
 const QString kKey = QStringLiteral("recentFiles");
 
-void Store(const QStringList& files) {
-  QSettings settings;
-  settings.setValue(kKey, files);
+// The tool's own settings file (~/.config/velmora.conf on Linux), whatever the organisation and
+// application names of the process.
+QSettings ToolSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velmora"));
 }
+
+void Store(const QStringList& files) { ToolSettings().setValue(kKey, files); }
 
 }  // namespace
 
 QStringList RecentFiles() {
-  QStringList files = QSettings().value(kKey).toStringList();
+  QStringList files = ToolSettings().value(kKey).toStringList();
   files.removeAll(QString());
   if (files.size() > kMaxRecentFiles) files.resize(kMaxRecentFiles);
   return files;

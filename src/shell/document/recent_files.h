@@ -1,7 +1,7 @@
 #pragma once
 
 // The "最近打开的文件" list: up to eight design files, the latest first, kept in the user's
-// settings (QSettings, key "recentFiles") so that every copy of the tool shares it.
+// settings (QSettings "velmora", key "recentFiles") so that every copy of the tool shares it.
 
 #include <QString>
 #include <QStringList>

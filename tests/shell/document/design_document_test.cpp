@@ -152,7 +152,6 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
-    QSettings().clear();
   }
 
   QString Path(const QString& name) const { return dir_.filePath(name); }
