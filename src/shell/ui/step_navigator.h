@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 namespace velmora {
 
@@ -46,8 +47,13 @@ public:
   // Presents the About dialog beside the step window, which stays usable.
   void Help();
 
-  // Ends the tool at once: every window closes, hidden ones and the About dialog included.
+  // Ends the tool: every window closes, hidden ones and the About dialog included. The exit
+  // guard, when set, is asked first and may keep the tool running (unsaved work, 取消).
   void Exit();
+
+  // Asked before the tool ends; returns whether it may end.
+  using ExitGuard = std::function<bool()>;
+  void SetExitGuard(ExitGuard guard) { exitGuard_ = std::move(guard); }
 
   // The window when it exists, else nullptr.
   QWidget* Window(Step step) const;
@@ -69,6 +75,7 @@ private:
   std::array<QPointer<QWidget>, kWindowCount> windows_;
   std::array<int, kWindowCount> creations_{};
   bool exiting_ = false;
+  ExitGuard exitGuard_;
 };
 
 }  // namespace velmora
