@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+class Derivation;
+
 struct WideningInputs {
   double zeroWideningStation = 0;
   double fullWideningStation = 0;
@@ -33,7 +35,9 @@ inline constexpr std::array<InputField, 4> kWideningFields{{
 }};
 
 // The message when the culvert station is not strictly between the two stations.
+// With a Derivation, records the check of the station and the interpolation.
 CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in);
+CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in, Derivation& derivation);
 
 // Reads the inputs in the window's order; `read(name)` gives the number of the named field.
 template <typename ReadField>
