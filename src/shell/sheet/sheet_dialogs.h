@@ -1,0 +1,16 @@
+#pragma once
+
+// The step windows' "打印计算书..." and "导出计算书..." commands: Qt's print preview with its
+// print dialog, and a save dialog for PDF or ODT. Problems are shown through the shell's message
+// box.
+
+class QWidget;
+
+namespace velmora {
+
+struct Design;
+
+void PrintCalculationSheet(QWidget* parent, const Design& design);
+void ExportCalculationSheet(QWidget* parent, const Design& design);
+
+}  // namespace velmora
