@@ -17,7 +17,13 @@ namespace {
 constexpr std::array<std::string_view, 5> kCalculatorNames{
     "culvert-length", "widening", "superelevation", "wing-wall", "cone-slope"};
 
-// Choices, with the defaults of a freshly opened window.
+// The code a choice column stands for: the enum's value, 1 or 0 for a yes/no choice.
+template <typename Choice>
+constexpr int Code(Choice choice) {
+  return static_cast<int>(choice);
+}
+
+// Choices; a missing column takes the core's default, that of a freshly opened window.
 constexpr std::array<ChoiceValue, 4> kBooleanValues{
     {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}}};
 constexpr std::array<ChoiceValue, 6> kPortalAlignmentValues{
@@ -30,13 +36,18 @@ constexpr std::array<ChoiceValue, 6> kEndWallTypeValues{
 constexpr std::array<ChoiceValue, 6> kPortalTypeValues{
     {{"None", 0}, {"Square", 1}, {"Skewed", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
 
-constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues, 0};
-constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues, 1};
-constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues, 0};
-constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues, 0};
-constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, 1};
-constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, 1};
-constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues, 0};
+constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues,
+                                        Code(kDefaultPortalAlignment)};
+constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues,
+                                            Code(kDefaultCapStoneOnSlopeLine)};
+constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues,
+                                         Code(kDefaultGradientRelation)};
+constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues,
+                                     Code(kDefaultWingWallSide)};
+constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, Code(kDefaultEndWallType)};
+constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, Code(kDefaultPortalType)};
+constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues,
+                                       Code(kDefaultHasGradeChange)};
 
 constexpr std::array<const ChoiceColumn*, 2> kCulvertLengthChoices{&kPortalAlignment,
                                                                    &kCapStoneOnSlopeLine};
@@ -159,7 +170,7 @@ void ComputeSuperelevation(FieldReader& read, const int* choice, RowResults& out
 // The wing wall gives its numbers also when a choice is missing, and then its message as well.
 void ComputeWingWall(FieldReader& read, const int* choice, RowResults& out) {
   const WingWallResults results = WingWallCalc(
-      ReadWingWallInputs(read, choice[0] == 0 ? WingWallSide::Forward : WingWallSide::Reverse,
+      ReadWingWallInputs(read, static_cast<WingWallSide>(choice[0]),
                          static_cast<EndWallType>(choice[1]), static_cast<PortalType>(choice[2])));
   SetNumber(out.numbers[0], results.wallBodyVolume);
   SetNumber(out.numbers[1], results.foundationVolume);

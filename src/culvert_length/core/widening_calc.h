@@ -28,10 +28,10 @@ struct WideningResults {
 inline constexpr std::string_view kWideningStationMessage = "请正确输入涵洞桩号，设计：Tavrel";
 
 inline constexpr std::array<InputField, 4> kWideningFields{{
-    {"zeroWideningStation", "Text18", "15038.889"},
-    {"fullWideningStation", "Text19", "14950.88"},
-    {"culvertStation", "Text20", "15000"},
-    {"fullWideningWidth", "Text21", "1.5"},
+    {"zeroWideningStation", "15038.889"},
+    {"fullWideningStation", "14950.88"},
+    {"culvertStation", "15000"},
+    {"fullWideningWidth", "1.5"},
 }};
 
 // The message when the culvert station is not strictly between the two stations.

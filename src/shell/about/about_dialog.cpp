@@ -92,30 +92,23 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator,
   AddBlackLabel(this, QStringLiteral("lblDisclaimer(2)"), Twips(600, 3360, 1695, 225),
                 QStringLiteral("POST：") + kContactPostcode);
 
-  cmdOK_ = AddButton(this, QStringLiteral("cmdOK"), Twips(4125, 2625, 1500, 345),
-                     QStringLiteral("确定"));
-  cmdSysInfo_ = AddButton(this, QStringLiteral("cmdSysInfo"), Twips(4140, 3075, 1485, 345),
-                          QStringLiteral("系统信息(&S)..."));
+  okButton_ = AddButton(this, QStringLiteral("cmdOK"), Twips(4125, 2625, 1500, 345),
+                        QStringLiteral("确定"));
+  systemInfoButton_ = AddButton(this, QStringLiteral("cmdSysInfo"), Twips(4140, 3075, 1485, 345),
+                                QStringLiteral("系统信息(&S)..."));
   // Enter presses 确定 (or the button that has the focus, as in any dialog); Esc closes.
-  cmdOK_->setAutoDefault(true);
-  cmdSysInfo_->setAutoDefault(true);
-  cmdOK_->setDefault(true);
-  setTabOrder(cmdOK_, cmdSysInfo_);
-  cmdOK_->setFocus();
+  okButton_->setAutoDefault(true);
+  systemInfoButton_->setAutoDefault(true);
+  okButton_->setDefault(true);
+  setTabOrder(okButton_, systemInfoButton_);
+  okButton_->setFocus();
 
-  connect(cmdOK_, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutDialog::cmdSysInfo_Click);
+  connect(okButton_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { close(); }); });
+  connect(systemInfoButton_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { StartSysInfo(); }); });
 }
 
 AboutDialog::~AboutDialog() = default;
-
-void AboutDialog::cmdOK_Click() {
-  RunHandler(this, [&] { close(); });
-}
-
-void AboutDialog::cmdSysInfo_Click() {
-  RunHandler(this, [&] { StartSysInfo(); });
-}
 
 void AboutDialog::StartSysInfo() {
   bool started = false;

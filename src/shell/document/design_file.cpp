@@ -93,7 +93,7 @@ void AppendString(QByteArray& out, const QString& text) {
       out += "\\r";
     } else if (u == '\t') {
       out += "\\t";
-    } else if (u < 0x20 || u == 0x7f) {
+    } else if (u < 0x20) {
       out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0')).toLatin1();
     } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
       out += QStringView(text).sliced(i, 2).toUtf8();

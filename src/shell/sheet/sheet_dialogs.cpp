@@ -1,11 +1,14 @@
 #include "shell/sheet/sheet_dialogs.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
 #include "shell/document/design.h"
+#include "shell/document/design_document.h"
 #include "shell/sheet/calculation_sheet.h"
 #include "shell/ui/message_box.h"
 
@@ -34,6 +37,19 @@ void ExportCalculationSheet(QWidget* parent, const Design& design) {
   if (QFileInfo(path).suffix().toLower() != suffix) path += QLatin1Char('.') + suffix;
   const QString problem = WriteCalculationSheet(design, path);
   if (!problem.isEmpty()) ShowMessage(parent, problem, QMessageBox::Warning);
+}
+
+void EnableSheetCommands(DesignDocument& document) {
+  QAction* print = document.printSheetAction();
+  QAction* exportSheet = document.exportSheetAction();
+  print->setEnabled(true);
+  exportSheet->setEnabled(true);
+  QObject::connect(print, &QAction::triggered, &document, [&document] {
+    PrintCalculationSheet(QApplication::activeWindow(), document.Snapshot());
+  });
+  QObject::connect(exportSheet, &QAction::triggered, &document, [&document] {
+    ExportCalculationSheet(QApplication::activeWindow(), document.Snapshot());
+  });
 }
 
 }  // namespace velmora

@@ -9,8 +9,13 @@ class QWidget;
 namespace velmora {
 
 struct Design;
+class DesignDocument;
 
 void PrintCalculationSheet(QWidget* parent, const Design& design);
 void ExportCalculationSheet(QWidget* parent, const Design& design);
+
+// Enables the document's "打印计算书..." (Ctrl+P) and "导出计算书..." (Ctrl+E) and connects them
+// to the two functions above, over the design as the windows hold it at that moment.
+void EnableSheetCommands(DesignDocument& document);
 
 }  // namespace velmora

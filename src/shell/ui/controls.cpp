@@ -87,9 +87,18 @@ double ReadNumber(const QLineEdit* field) {
   return ParseLeadingNumber(field->text().toStdString());
 }
 
-QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table,
+std::optional<QString> InputDefaultText(std::span<const FieldControl> controls,
+                                        std::span<const InputField> inputs,
+                                        std::string_view control) {
+  for (const FieldControl& field : controls) {
+    if (field.control == control) return ToQString(DefaultTextOf(inputs, field.name));
+  }
+  return std::nullopt;
+}
+
+QLineEdit* FindInputField(const QWidget* window, std::span<const FieldControl> controls,
                           std::string_view name) {
-  for (const InputField& field : table) {
+  for (const FieldControl& field : controls) {
     if (field.name != name) continue;
     if (auto* widget = window->findChild<QLineEdit*>(ToQString(field.control))) return widget;
     throw std::logic_error("input field missing from the window: " + std::string(field.control));

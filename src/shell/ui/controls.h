@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -54,15 +55,40 @@ QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* fie
 // The number a field's text stands for (ParseLeadingNumber); may throw ArithmeticFault.
 double ReadNumber(const QLineEdit* field);
 
-// The window's text field that a core's input table names for the record field `name`; a name
-// or control missing from the window is a programming error (std::logic_error).
-QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table,
+// Which text field of a window shows an input of a core: the window's own table, one row per row
+// of the core's input table, in the same order.
+struct FieldControl {
+  std::string_view name;     // the core's record field
+  std::string_view control;  // objectName of the window's text field
+};
+
+// Whether `controls` names the inputs of `inputs`, all of them, in their order. Each window
+// checks its tables with it at compile time, so a core that gains an input cannot leave the
+// window behind.
+constexpr bool MatchesInputs(std::span<const FieldControl> controls,
+                             std::span<const InputField> inputs) {
+  if (controls.size() != inputs.size()) return false;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].name != inputs[i].name) return false;
+  }
+  return true;
+}
+
+// The text the window field `control` opens with: the core's default for the input `controls`
+// shows there; nothing when no input of the table is shown there.
+std::optional<QString> InputDefaultText(std::span<const FieldControl> controls,
+                                        std::span<const InputField> inputs,
+                                        std::string_view control);
+
+// The window's text field that `controls` names for the record field `name`; a name or control
+// missing from the window is a programming error (std::logic_error).
+QLineEdit* FindInputField(const QWidget* window, std::span<const FieldControl> controls,
                           std::string_view name);
 
-// The `read(name)` that a core's Read…Inputs asks: the number in the field the table names.
-inline auto FieldReader(const QWidget* window, std::span<const InputField> table) {
-  return [window, table](std::string_view name) {
-    return ReadNumber(FindInputField(window, table, name));
+// The `read(name)` that a core's Read…Inputs asks: the number in the field `controls` names.
+inline auto FieldReader(const QWidget* window, std::span<const FieldControl> controls) {
+  return [window, controls](std::string_view name) {
+    return ReadNumber(FindInputField(window, controls, name));
   };
 }
 

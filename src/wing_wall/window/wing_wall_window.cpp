@@ -14,6 +14,7 @@
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/navigation_row.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "wing_wall/window/wing_wall_figure.h"
@@ -50,12 +51,22 @@ const std::array<FieldPlace, 12> kInputPlaces{{
 // The splay angle field stands out in the grey of a classic scroll bar.
 const QColor kSplayFieldBackground(0xd4, 0xd0, 0xc8);
 
-QString DefaultText(const char* control) {
-  for (const InputField& field : kWingWallFields) {
-    if (field.control == control) return ToQString(field.defaultText);
-  }
-  return {};
-}
+// Which field shows each input of the core.
+constexpr std::array<FieldControl, 12> kWingWallControls{{
+    {"a", "Text1"},
+    {"m0", "Text2"},
+    {"H", "Text3"},
+    {"h", "Text4"},
+    {"m", "Text5"},
+    {"splayAngle", "Text6"},
+    {"e", "Text7"},
+    {"d", "Text8"},
+    {"n", "Text9"},
+    {"i0", "Text10"},
+    {"skewAngle", "Text11"},
+    {"flowSpreadAngle", "Text12"},
+}};
+static_assert(MatchesInputs(kWingWallControls, kWingWallFields));
 
 }  // namespace
 
@@ -66,8 +77,8 @@ WingWallWindow::WingWallWindow(StepNavigator& navigator, QWidget* parent)
   setWindowIcon(PaintWingWallIcon());
   BuildControls();
   SetTabOrder();
-  Connect();
-  Form_Load();
+  ConnectHandlers();
+  Load();
 }
 
 void WingWallWindow::BuildControls() {
@@ -85,170 +96,137 @@ void WingWallWindow::BuildControls() {
 
   for (std::size_t i = 0; i < kInputPlaces.size(); ++i) {
     const FieldPlace& place = kInputPlaces[i];
-    inputs_[i] = AddTextField(this, QString::fromLatin1(place.control), place.fieldRect,
-                              DefaultText(place.control));
+    inputs_[i] = AddTextField(
+        this, QString::fromLatin1(place.control), place.fieldRect,
+        InputDefaultText(kWingWallControls, kWingWallFields, place.control).value_or(QString()));
   }
   QLineEdit* splay = FieldFor("splayAngle");
   QPalette palette = splay->palette();
   palette.setColor(QPalette::Base, kSplayFieldBackground);
   splay->setPalette(palette);
 
-  forward_ = FitCaption(AddOptionButton(this, QStringLiteral("Option1(1)"),
-                                        Twips(1680, 1920, 1095, 180), QStringLiteral("正翼墙")));
-  reverse_ = FitCaption(AddOptionButton(this, QStringLiteral("Option1(2)"),
-                                        Twips(4680, 1920, 1095, 180), QStringLiteral("反翼墙")));
+  forwardWingOption_ = FitCaption(AddOptionButton(
+      this, QStringLiteral("Option1(1)"), Twips(1680, 1920, 1095, 180), QStringLiteral("正翼墙")));
+  reverseWingOption_ = FitCaption(AddOptionButton(
+      this, QStringLiteral("Option1(2)"), Twips(4680, 1920, 1095, 180), QStringLiteral("反翼墙")));
   // One exclusive group, so that selecting either clears the other also while both are hidden.
   sideGroup_ = new QButtonGroup(this);
-  sideGroup_->addButton(forward_, 1);
-  sideGroup_->addButton(reverse_, 2);
+  sideGroup_->addButton(forwardWingOption_, 1);
+  sideGroup_->addButton(reverseWingOption_, 2);
 
-  check1_ = FitCaption(AddCheckBox(this, QStringLiteral("Check1"), Twips(1680, 2280, 1335, 255),
-                                   QStringLiteral("台阶式端墙")));
-  check2_ = FitCaption(AddCheckBox(this, QStringLiteral("Check2"), Twips(4680, 2280, 1575, 180),
-                                   QStringLiteral("斜坡式端墙")));
-  check3_ = FitCaption(AddCheckBox(this, QStringLiteral("Check3"), Twips(1680, 2760, 1455, 180),
-                                   QStringLiteral("洞口正做")));
-  check4_ = FitCaption(AddCheckBox(this, QStringLiteral("Check4"), Twips(4680, 2760, 1095, 180),
-                                   QStringLiteral("洞口斜做")));
+  steppedEndWallBox_ = FitCaption(AddCheckBox(
+      this, QStringLiteral("Check1"), Twips(1680, 2280, 1335, 255), QStringLiteral("台阶式端墙")));
+  slopedEndWallBox_ = FitCaption(AddCheckBox(
+      this, QStringLiteral("Check2"), Twips(4680, 2280, 1575, 180), QStringLiteral("斜坡式端墙")));
+  squarePortalBox_ = FitCaption(AddCheckBox(
+      this, QStringLiteral("Check3"), Twips(1680, 2760, 1455, 180), QStringLiteral("洞口正做")));
+  skewedPortalBox_ = FitCaption(AddCheckBox(
+      this, QStringLiteral("Check4"), Twips(4680, 2760, 1095, 180), QStringLiteral("洞口斜做")));
 
-  text13_ = AddTextField(this, QStringLiteral("Text13"), Twips(3960, 3120, 855, 270),
-                         QStringLiteral("0"));
-  text14_ = AddTextField(this, QStringLiteral("Text14"), Twips(3960, 3480, 855, 270),
-                         QStringLiteral("0"));
-  text15_ = AddTextField(this, QStringLiteral("Text15"), Twips(3960, 3840, 855, 270),
-                         QStringLiteral("0"));
+  wallBodyVolumeResult_ = AddTextField(this, QStringLiteral("Text13"), Twips(3960, 3120, 855, 270),
+                                       QStringLiteral("0"));
+  foundationVolumeResult_ = AddTextField(this, QStringLiteral("Text14"),
+                                         Twips(3960, 3480, 855, 270), QStringLiteral("0"));
+  topFaceAreaResult_ = AddTextField(this, QStringLiteral("Text15"), Twips(3960, 3840, 855, 270),
+                                    QStringLiteral("0"));
 
-  command1_ = AddButton(this, QStringLiteral("Command1"), Twips(480, 4200, 1335, 375),
-                        QStringLiteral("计算"));
-  command3_ = AddButton(this, QStringLiteral("Command3"), Twips(2040, 4200, 1095, 375),
-                        QStringLiteral("帮助"));
-  command2_ = AddButton(this, QStringLiteral("Command2"), Twips(3600, 4200, 1215, 375),
-                        QStringLiteral("上一步"));
-  command5_ = AddButton(this, QStringLiteral("Command5"), Twips(5040, 4200, 1215, 375),
-                        QStringLiteral("下一步"));
-  command4_ = AddButton(this, QStringLiteral("Command4"), Twips(6600, 4200, 1215, 375),
-                        QStringLiteral("退出"));
+  calculateButton_ = AddButton(this, QStringLiteral("Command1"), Twips(480, 4200, 1335, 375),
+                               QStringLiteral("计算"));
+  helpButton_ = AddButton(this, QStringLiteral("Command3"), Twips(2040, 4200, 1095, 375),
+                          QStringLiteral("帮助"));
+  previousButton_ = AddButton(this, QStringLiteral("Command2"), Twips(3600, 4200, 1215, 375),
+                              QStringLiteral("上一步"));
+  nextButton_ = AddButton(this, QStringLiteral("Command5"), Twips(5040, 4200, 1215, 375),
+                          QStringLiteral("下一步"));
+  exitButton_ = AddButton(this, QStringLiteral("Command4"), Twips(6600, 4200, 1215, 375),
+                          QStringLiteral("退出"));
 
   figure_ = new WingWallFigure(this);
   figure_->setGeometry(Twips(0, 4680, 8415, 3735));
 }
 
 void WingWallWindow::SetTabOrder() {
-  std::vector<QWidget*> order{command1_, command2_, command3_, command4_};
+  std::vector<QWidget*> order{calculateButton_, previousButton_, helpButton_, exitButton_};
   order.insert(order.end(), inputs_.begin(), inputs_.end());
-  order.insert(order.end(), {forward_, reverse_, check1_, check2_, text13_, text14_, text15_,
-                             check3_, check4_, figure_, command5_});
+  order.insert(order.end(),
+               {forwardWingOption_, reverseWingOption_, steppedEndWallBox_, slopedEndWallBox_,
+                wallBodyVolumeResult_, foundationVolumeResult_, topFaceAreaResult_,
+                squarePortalBox_, skewedPortalBox_, figure_, nextButton_});
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-void WingWallWindow::Connect() {
-  connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
-  connect(command2_, &QPushButton::clicked, this, [this] {
-    RunHandler(this, [&] { navigator_.Previous(Step::WingWall, Step::CulvertLength); });
-  });
-  connect(command3_, &QPushButton::clicked, this,
-          [this] { RunHandler(this, [&] { navigator_.Help(); }); });
-  connect(command4_, &QPushButton::clicked, this,
-          [this] { RunHandler(this, [&] { navigator_.Exit(); }); });
-  connect(command5_, &QPushButton::clicked, this,
-          [this] { RunHandler(this, [&] { navigator_.Next(Step::WingWall, Step::ConeSlope); }); });
+void WingWallWindow::ConnectHandlers() {
+  connect(calculateButton_, &QPushButton::clicked, this, [this] { Calculate(); });
+  ConnectNavigationRow(
+      this, navigator_, Step::WingWall,
+      {.help = helpButton_, .previous = previousButton_, .next = nextButton_, .exit = exitButton_});
 
   // Only a click moves a pair's state; unchecking the partner from code is part of that click.
-  for (QCheckBox* box : {check1_, check2_}) {
-    connect(box, &QCheckBox::clicked, this,
-            [this, box](bool checked) { EndWallBoxClick(box, checked); });
-  }
-  for (QCheckBox* box : {check3_, check4_}) {
-    connect(box, &QCheckBox::clicked, this,
-            [this, box](bool checked) { PortalBoxClick(box, checked); });
-  }
+  endWallTypeBoxes_.Bind(this, steppedEndWallBox_, EndWallType::Stepped, slopedEndWallBox_,
+                         EndWallType::Sloped);
+  portalTypeBoxes_.Bind(this, squarePortalBox_, PortalType::Square, skewedPortalBox_,
+                        PortalType::Skewed);
 
-  connect(FieldFor("i0"), &QLineEdit::textChanged, this, [this] { Text10_Change(); });
-  connect(FieldFor("skewAngle"), &QLineEdit::textChanged, this, [this] { Text11_Change(); });
+  connect(FieldFor("i0"), &QLineEdit::textChanged, this, [this] { ShowPortalTypesForGradient(); });
+  connect(FieldFor("skewAngle"), &QLineEdit::textChanged, this,
+          [this] { ShowSkewChoicesForSkew(); });
 }
 
-void WingWallWindow::Form_Load() {
+void WingWallWindow::Load() {
   RunHandler(this, [&] {
-    forward_->setChecked(true);
-    endWallType_ = EndWallType::None;
-    portalType_ = PortalType::None;
-    // Checked from code, each box takes the path of a user's click.
-    check1_->setChecked(true);
-    EndWallBoxClick(check1_, true);
-    check3_->setChecked(true);
-    PortalBoxClick(check3_, true);
+    (kDefaultWingWallSide == WingWallSide::Reverse ? reverseWingOption_ : forwardWingOption_)
+        ->setChecked(true);
+    endWallTypeBoxes_.Choose(kDefaultEndWallType);
+    portalTypeBoxes_.Choose(kDefaultPortalType);
   });
 }
 
-void WingWallWindow::EndWallBoxClick(QCheckBox* box, bool checked) {
-  RunHandler(this, [&] {
-    QCheckBox* partner = box == check1_ ? check2_ : check1_;
-    if (checked) {
-      endWallType_ = box == check1_ ? EndWallType::Stepped : EndWallType::Sloped;
-      partner->setChecked(false);
-    } else {
-      endWallType_ = EndWallType::None;
-    }
-  });
-}
-
-void WingWallWindow::PortalBoxClick(QCheckBox* box, bool checked) {
-  RunHandler(this, [&] {
-    QCheckBox* partner = box == check3_ ? check4_ : check3_;
-    if (checked) {
-      portalType_ = box == check3_ ? PortalType::Square : PortalType::Skewed;
-      partner->setChecked(false);
-    } else {
-      portalType_ = PortalType::None;
-    }
-  });
-}
-
-void WingWallWindow::Text10_Change() {
+void WingWallWindow::ShowPortalTypesForGradient() {
   RunHandler(this, [&] {
     // With no gradient both portal kinds give the same wall, so the choice is put away.
     const bool sloping = ReadNumber(FieldFor("i0")) != 0;
-    check3_->setVisible(sloping);
-    check4_->setVisible(sloping);
+    squarePortalBox_->setVisible(sloping);
+    skewedPortalBox_->setVisible(sloping);
   });
 }
 
-void WingWallWindow::Text11_Change() {
+void WingWallWindow::ShowSkewChoicesForSkew() {
   RunHandler(this, [&] {
     // A square crossing uses the splay angle alone: side, end wall and flow spread do not apply.
     const bool skewed = ReadNumber(FieldFor("skewAngle")) != 0;
-    forward_->setVisible(skewed);
-    reverse_->setVisible(skewed);
-    check1_->setVisible(skewed);
-    check2_->setVisible(skewed);
+    forwardWingOption_->setVisible(skewed);
+    reverseWingOption_->setVisible(skewed);
+    steppedEndWallBox_->setVisible(skewed);
+    slopedEndWallBox_->setVisible(skewed);
     FieldFor("flowSpreadAngle")->setVisible(skewed);
   });
 }
 
-void WingWallWindow::Command1_Click() {
+void WingWallWindow::Calculate() {
   RunHandler(this, [&] {
-    const WingWallSide side = reverse_->isChecked() ? WingWallSide::Reverse : WingWallSide::Forward;
+    const WingWallSide side =
+        reverseWingOption_->isChecked() ? WingWallSide::Reverse : WingWallSide::Forward;
     const WingWallInputs inputs =
-        ReadWingWallInputs(FieldReader(this, kWingWallFields), side, endWallType_, portalType_);
+        ReadWingWallInputs(FieldReader(this, kWingWallControls), side, endWallType(), portalType());
     const WingWallResults results = WingWallCalc(inputs);
-    WriteNumber(text13_, results.wallBodyVolume);
-    WriteNumber(text14_, results.foundationVolume);
-    WriteNumber(text15_, results.topFaceArea);
+    WriteNumber(wallBodyVolumeResult_, results.wallBodyVolume);
+    WriteNumber(foundationVolumeResult_, results.foundationVolume);
+    WriteNumber(topFaceAreaResult_, results.topFaceArea);
 
     const std::string_view message = WingWallMessage(results.missingChoice);
     if (!message.empty()) {
       // The numbers stay on view behind the message, then go: without the choice they are no
       // answer.
       ShowMessage(this, ToQString(message));
-      text13_->clear();
-      text14_->clear();
-      text15_->clear();
+      wallBodyVolumeResult_->clear();
+      foundationVolumeResult_->clear();
+      topFaceAreaResult_->clear();
     }
   });
 }
 
 QLineEdit* WingWallWindow::FieldFor(std::string_view name) const {
-  return FindInputField(this, kWingWallFields, name);
+  return FindInputField(this, kWingWallControls, name);
 }
 
 }  // namespace velmora

@@ -218,6 +218,36 @@ TEST(DesignFile, ToleratesAByteOrderMark) {
   EXPECT_EQ(*read.design, OddDesign());
 }
 
+// The complete example of docs/design-file.md opens to its values, and is exactly what the tool
+// writes for them.
+TEST(DesignFile, DocumentedExampleOpens) {
+  QFile doc(QStringLiteral(VELMORA_DESIGN_EXAMPLE));
+  ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+  const QByteArray text = doc.readAll();
+  const qsizetype start = text.indexOf("```json\n");
+  ASSERT_GE(start, 0);
+  const qsizetype end = text.indexOf("```", start + 8);
+  const QByteArray example = text.mid(start + 8, end - start - 8);
+
+  const DesignReadResult read = ParseDesign(example);
+  ASSERT_TRUE(read.design.has_value()) << read.problem.toStdString();
+  const Design& design = *read.design;
+  EXPECT_EQ(design.culvert.station, QStringLiteral("K15+000"));
+  EXPECT_EQ(design.culvert.designer, QStringLiteral("张三"));
+  EXPECT_EQ(design.text(DesignStep::CulvertLength, QStringLiteral("skewAngle")),
+            QStringLiteral("15"));
+  EXPECT_EQ(design.text(DesignStep::CulvertLength, QStringLiteral("LS")),
+            QStringLiteral("5.15096397549834"));
+  EXPECT_EQ(design.choice(DesignStep::CulvertLength, QStringLiteral("portalAlignment")), 2);
+  EXPECT_EQ(design.choice(DesignStep::CulvertLength, QStringLiteral("capStoneOnSlopeLine")), 0);
+  EXPECT_EQ(design.text(DesignStep::WingWall, QStringLiteral("topFaceArea")),
+            QStringLiteral("2.74101978633354"));
+  EXPECT_EQ(design.choice(DesignStep::WingWall, QStringLiteral("endWallType")), 1);
+  EXPECT_EQ(design.text(DesignStep::ConeSlope, QStringLiteral("surfaceArea")),
+            QStringLiteral("13.8536429654334"));
+  EXPECT_EQ(SerializeDesign(design), example);
+}
+
 class DesignFileOnDisk : public ::testing::Test {
 protected:
   QString Path(const QString& name) const { return dir_.filePath(name); }
