@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  fonts-noto-cjk fonts-dejavu-core
-  poppler-utils
+  fonts-noto-cjk fonts-dejavu-core fonts-droid-fallback
+  poppler-utils unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
 )

@@ -1,6 +1,7 @@
 #include "shell/sheet/calculation_sheet.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
@@ -74,11 +75,12 @@ private:
   const SheetFigures& figures_;
 };
 
-// Latin letters and digits from a Latin face, Chinese from Noto CJK: with the CJK face alone the
-// PDF's text of digits next to letters ("i0", "K15+000") does not extract.
+// Latin letters and digits from a Latin face, Chinese from Droid Sans Fallback. The PDF's text
+// must extract as typed: with Noto CJK alone digits next to letters ("i0", "K15+000") were lost,
+// and ideographs that share a glyph with a Kangxi radical came out as the radical (长 as ⻓).
 QFont SheetFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC")});
+  font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Droid Sans Fallback")});
   font.setStyleHint(QFont::SansSerif);
   return font;
 }
@@ -306,17 +308,16 @@ QString WriteCalculationSheet(const Design& design, const QString& path) {
   if (suffix != QStringLiteral("pdf") && suffix != QStringLiteral("odt")) {
     return QStringLiteral("计算书的文件名应以 .pdf 或 .odt 结尾：%1").arg(path);
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    return QStringLiteral("无法写入 %1：%2").arg(path, file.errorString());
-  }
+  // Made in memory first (the writers close their device, which a QSaveFile refuses), then
+  // written through a temporary file that replaces the target only when complete.
+  QBuffer sheet;
+  sheet.open(QIODevice::WriteOnly);
   if (suffix == QStringLiteral("pdf")) {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&sheet);
     writer.setResolution(kSheetDpi);
     writer.setTitle(QStringLiteral("涵洞计算书"));
     writer.setCreator(QStringLiteral("velmora"));
     if (PaintCalculationSheet(design, writer) == 0) {
-      file.cancelWriting();
       return QStringLiteral("无法生成计算书 %1。").arg(path);
     }
   } else {
@@ -326,13 +327,14 @@ QString WriteCalculationSheet(const Design& design, const QString& path) {
     const double contentWidth =
         QPageSize(QPageSize::A4).sizePixels(kSheetDpi).width() - 2 * Pixels(kMarginMm, kSheetDpi);
     FillDocument(doc, content, figures, FigureMode::Picture, contentWidth * 0.9);
-    QTextDocumentWriter writer(&file, "odf");
-    if (!writer.write(&doc)) {
-      file.cancelWriting();
-      return QStringLiteral("无法写入 %1。").arg(path);
-    }
+    QTextDocumentWriter writer(&sheet, "odf");
+    if (!writer.write(&doc)) return QStringLiteral("无法生成计算书 %1。").arg(path);
   }
-  if (!file.commit()) return QStringLiteral("无法写入 %1：%2").arg(path, file.errorString());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(sheet.data()) != sheet.data().size() ||
+      !file.commit()) {
+    return QStringLiteral("无法写入 %1：%2").arg(path, file.errorString());
+  }
   return {};
 }
 
