@@ -1,5 +1,6 @@
-// Timings of the numeric text rules, the five cores and velmora-calc culvert-length over a
-// generated table of 200,000 rows (in-process through RunCli, over in-memory streams).
+// Timings of the numeric text rules, the five cores (plain, and the culvert length with its
+// derivation) and velmora-calc culvert-length over a generated table of 200,000 rows
+// (in-process through RunCli, over in-memory streams).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
 #include "culvert_length/core/widening_calc.h"
+#include "numeric/derivation.h"
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
 #include "wing_wall/core/wing_wall_calc.h"
@@ -81,6 +83,18 @@ void BM_CulvertLengthCalc(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CulvertLengthCalc(in));
 }
 BENCHMARK(BM_CulvertLengthCalc)->Arg(0)->Arg(1)->Arg(2);
+
+// The same call asked for its derivation (the calculation sheet's use): formula texts and all.
+void BM_CulvertLengthCalcDerivation(benchmark::State& state) {
+  const auto alignment = static_cast<PortalAlignment>(state.range(0));
+  CulvertLengthInputs in = ReadCulvertLengthInputs(Defaults(kCulvertLengthFields), alignment, true);
+  if (alignment != PortalAlignment::None) in.skewAngle = 30;
+  for (auto _ : state) {
+    Derivation derivation;
+    benchmark::DoNotOptimize(CulvertLengthCalc(in, derivation));
+  }
+}
+BENCHMARK(BM_CulvertLengthCalcDerivation)->Arg(0)->Arg(2);
 
 void BM_WingWallCalc(benchmark::State& state) {
   const WingWallInputs in = ReadWingWallInputs(Defaults(kWingWallFields), WingWallSide::Forward,

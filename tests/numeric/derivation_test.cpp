@@ -237,9 +237,9 @@ TEST(Derivation, CulvertLengthDefaultsReadAsWorkedByHand) {
            "BSu = BS + 上m × 上层厚度 = 4.25 + 1.5 × 0 = 4.25",
            "HSu = HS − 上层厚度 = 2.5 − 0 = 2.5",
            "情况 A：夹角为 0（正交），cos θ 取 1",
-           // (4.25 + 1.5 × (2.5 − 1.5)) / (1 + 1.5 × 0.05) = 5.75 / 1.075
-           "LS0 = (BSu + 下m × (HSu − hs)) / (1 + 下m × i0) = (4.25 + 1.5 × (2.5 − 1.5)) / (1 + "
-           "1.5 × 0.05) = 5.34883720930233",
+           "NS = BSu + 下m × (HSu − hs) = 4.25 + 1.5 × (2.5 − 1.5) = 5.75",
+           // 5.75 / 1.075, by hand 5.348837209302326
+           "LS0 = NS / (1 + 下m × i0) = 5.75 / (1 + 1.5 × 0.05) = 5.34883720930233",
            "LX = LX0 + ΔLX = 6.21621621621622 + 0 = 6.21621621621622",
        }) {
     EXPECT_TRUE(Contains(lines, wanted)) << wanted;
@@ -263,7 +263,8 @@ TEST(Derivation, AFaultEndsTheDerivationAtItsQuantity) {
   ASSERT_NE(derivation.fault(), nullptr);
   EXPECT_EQ(derivation.fault()->symbol, "LX0");
   EXPECT_EQ(*derivation.fault()->fault, ArithmeticFault::Kind::DivisionByZero);
-  EXPECT_EQ(derivation.fault()->numbers, "(4.25 + 2 × (2.5 − 1.5)) / (1 − 2 × 0.5)");
+  EXPECT_EQ(derivation.fault()->formula, "NX / (1 − 下m × i0)");
+  EXPECT_EQ(derivation.fault()->numbers, "6.25 / (1 − 2 × 0.5)");
   EXPECT_EQ(&derivation.lines().back(), derivation.fault());
 }
 

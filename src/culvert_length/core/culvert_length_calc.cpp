@@ -65,64 +65,62 @@ CalcOutcome<CulvertLengthResults> LengthsOf(const CulvertLengthInputs& in, Recor
   }
   Note(rec, onSlopeLine ? "帽石底端外缘位于路基边坡延线上" : "帽石底端外缘不位于路基边坡延线上");
 
-  // Case A is case B at θ = 0, written without the trigonometry.
-  Num DS = 1, DX = 1;
-  if (lengthCase != CulvertLengthCase::A) {
-    DS = Let(rec, "DS", "(cos {θ} + {下m} × {i0}) + (sin {θ} × {路基纵坡}) × {下m}",
-             [&] { return (Cos(theta) + mLower * i0) + (Sin(theta) * roadGrade) * mLower; });
-    DX = Let(rec, "DX", "(cos {θ} − {下m} × {i0}) − (sin {θ} × {路基纵坡}) × {下m}",
-             [&] { return (Cos(theta) - mLower * i0) - (Sin(theta) * roadGrade) * mLower; });
-  }
-
-  // Where the slope line meets the portal: on top of the portal structure, or offset from it by
-  // the cap stone allowances t (down) and a (out). Skewed portals (case C) lose half the cap stone
-  // length along the axis; with the cap stone on the slope line that case takes the heights as
-  // entered, HX included, while BSu and BXu keep the upper tier.
-  Num LS0;
-  Num LX0;
-  if (lengthCase == CulvertLengthCase::A && onSlopeLine) {
-    LS0 = Let(rec, "LS0", "({BSu} + {下m} × ({HSu} − {hs})) / (1 + {下m} × {i0})",
-              [&] { return (BSu + mLower * (HSu - hs)) / (1 + mLower * i0); });
-    LX0 = Let(rec, "LX0", "({BXu} + {下m} × ({HSu} − {hx})) / (1 − {下m} × {i0})",
-              [&] { return (BXu + mLower * (HSu - hx)) / (1 - mLower * i0); });
-  } else if (lengthCase == CulvertLengthCase::A) {
-    LS0 = Let(rec, "LS0", "(({BSu} + {下m} × (({HSu} − {hs}) − {t})) + {a}) / (1 + {下m} × {i0})",
-              [&] { return ((BSu + mLower * ((HSu - hs) - t)) + a) / (1 + mLower * i0); });
-    LX0 = Let(rec, "LX0", "(({BXu} + {下m} × (({HSu} − {hx}) − {t})) + {a}) / (1 − {下m} × {i0})",
-              [&] { return ((BXu + mLower * ((HSu - hx) - t)) + a) / (1 - mLower * i0); });
-  } else if (lengthCase == CulvertLengthCase::B && onSlopeLine) {
-    LS0 = Let(rec, "LS0", "({BSu} + {下m} × ({HSu} − {hs})) / {DS}",
-              [&] { return (BSu + mLower * (HSu - hs)) / DS; });
-    LX0 = Let(rec, "LX0", "({BXu} + {下m} × ({HSu} − {hx})) / {DX}",
-              [&] { return (BXu + mLower * (HSu - hx)) / DX; });
-  } else if (lengthCase == CulvertLengthCase::B) {
-    LS0 = Let(rec, "LS0", "(({BSu} + {下m} × (({HSu} − {hs}) − {t})) + {a}) / {DS}",
-              [&] { return ((BSu + mLower * ((HSu - hs) - t)) + a) / DS; });
-    LX0 = Let(rec, "LX0", "(({BXu} + {下m} × (({HSu} − {hx}) − {t})) + {a}) / {DX}",
-              [&] { return ((BXu + mLower * ((HSu - hx) - t)) + a) / DX; });
-  } else if (onSlopeLine) {
-    LS0 = Let(rec, "LS0", "(({BSu} + {下m} × ({HS} − {hs})) − (0.5 × {b}) × sin {θ}) / {DS}",
-              [&] { return ((BSu + mLower * (HS - hs)) - (0.5 * b) * Sin(theta)) / DS; });
-    LX0 = Let(rec, "LX0", "(({BXu} + {下m} × ({HX} − {hx})) − (0.5 × {b}) × sin {θ}) / {DX}",
-              [&] { return ((BXu + mLower * (HX - hx)) - (0.5 * b) * Sin(theta)) / DX; });
-  } else {
-    LS0 = Let(
-        rec, "LS0",
-        "((({BSu} + {下m} × (({HSu} − {hs}) − {t})) + {a}) − (0.5 × {b}) × sin {θ}) / {DS}",
-        [&] { return (((BSu + mLower * ((HSu - hs) - t)) + a) - (0.5 * b) * Sin(theta)) / DS; });
-    LX0 = Let(
-        rec, "LX0",
-        "((({BXu} + {下m} × (({HSu} − {hx}) − {t})) + {a}) − (0.5 × {b}) × sin {θ}) / {DX}",
-        [&] { return (((BXu + mLower * ((HSu - hx) - t)) + a) - (0.5 * b) * Sin(theta)) / DX; });
-  }
-
-  // Berms are measured perpendicular to the centre line; along the axis they grow by 1 / cos θ.
+  // Case A is case B at θ = 0, written without the trigonometry. sin θ and cos θ are the same
+  // numbers wherever they appear, so each is taken once.
+  Num sinTheta = 0;
   Num cosTheta = 1;
   if (lengthCase != CulvertLengthCase::A) {
+    sinTheta = Let(rec, "sin θ", "sin {θ}", [&] { return Sin(theta); });
     cosTheta = Let(rec, "cos θ", "cos {θ}", [&] { return Cos(theta); });
   } else {
     Given(rec, {{"cos θ", cosTheta}});
   }
+
+  // Where the slope line meets the portal, measured from the centre line: on top of the portal
+  // structure, or offset from it by the cap stone allowances t (down) and a (out). Skewed portals
+  // (case C) lose half the cap stone length along the axis; with the cap stone on the slope line
+  // that case takes the heights as entered, HX included, while BSu and BXu keep the upper tier.
+  Num NS;
+  Num NX;
+  if (lengthCase == CulvertLengthCase::C && onSlopeLine) {
+    NS = Let(rec, "NS", "({BSu} + {下m} × ({HS} − {hs})) − (0.5 × {b}) × {sin θ}",
+             [&] { return (BSu + mLower * (HS - hs)) - (0.5 * b) * sinTheta; });
+    NX = Let(rec, "NX", "({BXu} + {下m} × ({HX} − {hx})) − (0.5 × {b}) × {sin θ}",
+             [&] { return (BXu + mLower * (HX - hx)) - (0.5 * b) * sinTheta; });
+  } else if (lengthCase == CulvertLengthCase::C) {
+    NS = Let(rec, "NS", "(({BSu} + {下m} × (({HSu} − {hs}) − {t})) + {a}) − (0.5 × {b}) × {sin θ}",
+             [&] { return ((BSu + mLower * ((HSu - hs) - t)) + a) - (0.5 * b) * sinTheta; });
+    NX = Let(rec, "NX", "(({BXu} + {下m} × (({HSu} − {hx}) − {t})) + {a}) − (0.5 × {b}) × {sin θ}",
+             [&] { return ((BXu + mLower * ((HSu - hx) - t)) + a) - (0.5 * b) * sinTheta; });
+  } else if (onSlopeLine) {
+    NS =
+        Let(rec, "NS", "{BSu} + {下m} × ({HSu} − {hs})", [&] { return BSu + mLower * (HSu - hs); });
+    NX =
+        Let(rec, "NX", "{BXu} + {下m} × ({HSu} − {hx})", [&] { return BXu + mLower * (HSu - hx); });
+  } else {
+    NS = Let(rec, "NS", "({BSu} + {下m} × (({HSu} − {hs}) − {t})) + {a}",
+             [&] { return (BSu + mLower * ((HSu - hs) - t)) + a; });
+    NX = Let(rec, "NX", "({BXu} + {下m} × (({HSu} − {hx}) − {t})) + {a}",
+             [&] { return (BXu + mLower * ((HSu - hx) - t)) + a; });
+  }
+
+  // The lengths before the berms: the portal distance over the fall of the slope line per unit
+  // of length along the axis.
+  Num LS0;
+  Num LX0;
+  if (lengthCase == CulvertLengthCase::A) {
+    LS0 = Let(rec, "LS0", "{NS} / (1 + {下m} × {i0})", [&] { return NS / (1 + mLower * i0); });
+    LX0 = Let(rec, "LX0", "{NX} / (1 − {下m} × {i0})", [&] { return NX / (1 - mLower * i0); });
+  } else {
+    const Num DS = Let(rec, "DS", "({cos θ} + {下m} × {i0}) + ({sin θ} × {路基纵坡}) × {下m}",
+                       [&] { return (cosTheta + mLower * i0) + (sinTheta * roadGrade) * mLower; });
+    const Num DX = Let(rec, "DX", "({cos θ} − {下m} × {i0}) − ({sin θ} × {路基纵坡}) × {下m}",
+                       [&] { return (cosTheta - mLower * i0) - (sinTheta * roadGrade) * mLower; });
+    LS0 = Let(rec, "LS0", "{NS} / {DS}", [&] { return NS / DS; });
+    LX0 = Let(rec, "LX0", "{NX} / {DX}", [&] { return NX / DX; });
+  }
+
+  // Berms are measured perpendicular to the centre line; along the axis they grow by 1 / cos θ.
   const Num bermS =
       Let(rec, "ΔLS", "{左护坡道宽} / {cos θ}", [&] { return bermUpstream / cosTheta; });
   const Num bermX =

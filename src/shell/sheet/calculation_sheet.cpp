@@ -295,7 +295,7 @@ int PaintCalculationSheet(const Design& design, QPagedPaintDevice& device) {
   const int dpi = device.logicalDpiY();
   const double contentWidth =
       QPageSize(QPageSize::A4).sizePixels(dpi).width() - 2 * Pixels(kMarginMm, dpi);
-  FillDocument(doc, content, figures, FigureMode::Vector, contentWidth * 0.9);
+  FillDocument(doc, content, figures, FigureMode::Vector, contentWidth * 0.8);
   QPainter painter;
   if (!painter.begin(&device)) return 0;
   const int pages = PaintPages(doc, device, painter);
@@ -326,7 +326,7 @@ QString WriteCalculationSheet(const Design& design, const QString& path) {
     QTextDocument doc;
     const double contentWidth =
         QPageSize(QPageSize::A4).sizePixels(kSheetDpi).width() - 2 * Pixels(kMarginMm, kSheetDpi);
-    FillDocument(doc, content, figures, FigureMode::Picture, contentWidth * 0.9);
+    FillDocument(doc, content, figures, FigureMode::Picture, contentWidth * 0.8);
     QTextDocumentWriter writer(&sheet, "odf");
     if (!writer.write(&doc)) return QStringLiteral("无法生成计算书 %1。").arg(path);
   }

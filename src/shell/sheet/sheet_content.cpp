@@ -338,7 +338,11 @@ QString DerivationLineText(const Derivation::Line& line) {
   const QString numbers = QString::fromStdString(line.numbers);
   switch (line.kind) {
     case Derivation::Line::Kind::Quantity:
-      // A formula that is a single symbol or number reads once, not twice.
+      // A formula that is a single symbol or number reads once, not twice; so does a symbol
+      // that is its own formula ("sin θ = sin 0.523598775 = 0.5").
+      if (formula == symbol) {
+        return QStringLiteral("%1 = %2 = %3").arg(symbol, numbers, ValueText(line.value));
+      }
       if (formula == numbers)
         return QStringLiteral("%1 = %2 = %3").arg(symbol, formula, ValueText(line.value));
       return QStringLiteral("%1 = %2 = %3 = %4")

@@ -145,8 +145,8 @@ TEST_F(CalculationSheetTest, DefaultsShowInputsDerivationsResultsAndSummary) {
         // the derivation, formula with symbols and with numbers
         "θ = 夹角 × π / 180 = 0 × 3.14159265 / 180 = 0",
         "BSu = BS + 上m × 上层厚度 = 4.25 + 1.5 × 0 = 4.25", "情况 A：夹角为 0（正交），cos θ 取 1",
-        "LS0 = (BSu + 下m × (HSu − hs)) / (1 + 下m × i0) = (4.25 + 1.5 × (2.5 − 1.5)) / (1 + "
-        "1.5 × 0.05) = 5.34883720930233",
+        "NS = BSu + 下m × (HSu − hs) = 4.25 + 1.5 × (2.5 − 1.5) = 5.75",
+        "LS0 = NS / (1 + 下m × i0) = 5.75 / (1 + 1.5 × 0.05) = 5.34883720930233",
         "斜交，正翼墙：σ = +1", "β = γ + α", "无变坡点", "|λ| 为表中值 0.2，K 取表值",
         "K = Kᵢ = 1.01", "汇总"}) {
     ExpectContains(sheet, QString::fromUtf8(wanted));
@@ -195,18 +195,26 @@ TEST_F(CalculationSheetTest, SkewedCaseCWithTheCapStoneOffTheSlopeLine) {
   const CulvertLengthResults lengths = ComputeLengths(design);
   const RenderedSheet sheet = Render(design);
 
-  for (const char* wanted :
-       {"情况 C：斜交，洞口与路线斜交", "帽石底端外缘不位于路基边坡延线上",
-        "选项：洞口与路线斜交；帽石底端外缘不位于路基边坡延线上",
-        "θ = 夹角 × π / 180 = 30 × 3.14159265 / 180 = 0.523598775",
-        "DS = (cos θ + 下m × i0) + (sin θ × 路基纵坡) × 下m = (cos 0.523598775 + 1.5 × 0.05) + "
-        "(sin 0.523598775 × 0.02) × 1.5",
-        "LS0 = (((BSu + 下m × ((HSu − hs) − t)) + a) − (0.5 × b) × sin θ) / DS = (((4.25 + 1.5 × "
-        "((2.5 − 1.5) − 0.5)) + 0.3) − (0.5 × 3) × sin 0.523598775)",
-        "ΔLS = 左护坡道宽 / cos θ = 0 /"}) {
+  for (const char* wanted : {"情况 C：斜交，洞口与路线斜交", "帽石底端外缘不位于路基边坡延线上",
+                             "选项：洞口与路线斜交；帽石底端外缘不位于路基边坡延线上",
+                             "θ = 夹角 × π / 180 = 30 × 3.14159265 / 180 = 0.523598775",
+                             "LS0 = NS / DS", "LS = LS0 + ΔLS"}) {
     ExpectContains(sheet, QString::fromUtf8(wanted));
   }
-  ExpectContains(sheet, QStringLiteral("LS = LS0 + ΔLS"));
+  // sin θ and cos θ as the core takes them, and the lines that use them.
+  const Num theta = Radians(30);
+  const QString sin = Shown(Sin(theta).value());
+  const QString cos = Shown(Cos(theta).value());
+  ExpectContains(sheet, QStringLiteral("sin θ = sin 0.523598775 = %1").arg(sin));
+  ExpectContains(sheet, QStringLiteral("DS = (cos θ + 下m × i0) + (sin θ × 路基纵坡) × 下m = (%1 + "
+                                       "1.5 × 0.05) + (%2 × 0.02) × 1.5")
+                            .arg(cos, sin));
+  ExpectContains(sheet,
+                 QStringLiteral("NS = ((BSu + 下m × ((HSu − hs) − t)) + a) − (0.5 × b) × "
+                                "sin θ = ((4.25 + 1.5 × ((2.5 − 1.5) − 0.5)) + 0.3) − (0.5 × "
+                                "3) × %1")
+                     .arg(sin));
+  ExpectContains(sheet, QStringLiteral("ΔLS = 左护坡道宽 / cos θ = 0 / %1 = 0").arg(cos));
   ExpectContains(
       sheet, QStringLiteral("LS 涵洞上游长度 %1 %2 m").arg(Shown(lengths.LS), Rounded(lengths.LS)));
   ExpectContains(
@@ -221,12 +229,10 @@ TEST_F(CalculationSheetTest, AFaultEndsTheStepWhereItArose) {
   ComputeWingWall(design);
   const RenderedSheet sheet = Render(design);
 
+  ExpectContains(sheet, QStringLiteral("LS0 = NS / (1 + 下m × i0) = 6.25 / (1 + 2 × 0.5) = 3.125"));
   ExpectContains(sheet,
-                 QStringLiteral("LS0 = (BSu + 下m × (HSu − hs)) / (1 + 下m × i0) = (4.25 + 2 × "
-                                "(2.5 − 1.5)) / (1 + 2 × 0.5) = 3.125"));
-  ExpectContains(sheet,
-                 QStringLiteral("计算错误：除数为零，发生在 LX0 = (BXu + 下m × (HSu − hx)) / "
-                                "(1 − 下m × i0) = (4.25 + 2 × (2.5 − 1.5)) / (1 − 2 × 0.5)"));
+                 QStringLiteral("计算错误：除数为零，发生在 LX0 = NX / (1 − 下m × i0) = 6.25 / "
+                                "(1 − 2 × 0.5)"));
   EXPECT_FALSE(sheet.text.contains(Squeezed(QStringLiteral("ΔLS ="))));
   ExpectContains(sheet, QStringLiteral("涵洞上游长度 LS 未计算"));
   // The other steps are made as usual.
