@@ -203,9 +203,12 @@ void FillDocument(QTextDocument& doc, const SheetContent& content, const SheetFi
   QTextCursor cursor(&doc);
   cursor.insertHtml(InfoBlock(content.culvert));
   for (const SheetStep& step : content.steps) {
-    QTextBlockFormat newPage;
-    newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    cursor.insertBlock(newPage);
+    // The first step follows the sign-off block; the others start a page of their own.
+    QTextBlockFormat heading;
+    if (step.step != DesignStep::CulvertLength) {
+      heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    }
+    cursor.insertBlock(heading);
     cursor.insertHtml(QStringLiteral("<p style=\"font-size:14pt; font-weight:bold;\">%1</p>")
                           .arg(Escaped(step.title)));
     QTextBlockFormat centred;

@@ -171,7 +171,7 @@ TEST_F(CalculationSheetTest, DefaultsShowInputsDerivationsResultsAndSummary) {
   for (int page = 1; page <= sheet.pages; ++page) {
     ExpectContains(sheet, QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(sheet.pages));
   }
-  EXPECT_GE(sheet.pages, 5) << "the head, a page per step and the summary";
+  EXPECT_GE(sheet.pages, 4) << "a page or more per step, then the summary";
   EXPECT_FALSE(sheet.text.contains(QStringLiteral("第 %1 页").arg(sheet.pages + 1)));
 
   // Every font embedded: the "emb" column of every font row says yes.
