@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once in Release, once under
-# AddressSanitizer + UndefinedBehaviorSanitizer, then a short libFuzzer run of the parsers.
+# AddressSanitizer + UndefinedBehaviorSanitizer, then builds the Debian package from the Release
+# build and checks it, then a short libFuzzer run of the parsers.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -16,6 +17,11 @@ for preset in release asan; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
+
+echo "== package =="
+rm -f build/release/package/*.deb
+cpack --preset release
+scripts/check-package.sh build/release/package/velmora_*.deb
 
 echo "== fuzz =="
 cmake --preset fuzz

@@ -9,6 +9,8 @@ packages=(
   poppler-utils unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format
+  librsvg2-bin help2man dpkg-dev file
+  desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin
 )
 
 missing=()

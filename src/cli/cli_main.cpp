@@ -16,6 +16,7 @@
 
 #include "cli/batch_run.h"
 #include "cli/cli_options.h"
+#include "velmora_version.h"
 
 namespace velmora {
 namespace {
@@ -142,6 +143,11 @@ int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostrea
   const ParsedArguments parsed = ParseArguments(args);
   if (parsed.action == ParsedArguments::Action::Help) {
     out << HelpText();
+    out.flush();
+    return 0;
+  }
+  if (parsed.action == ParsedArguments::Action::Version) {
+    out << kProgram << ' ' << kVersion << '\n';
     out.flush();
     return 0;
   }

@@ -50,9 +50,10 @@ void AppendWrapped(std::string& text, const std::vector<std::string>& words, std
 ParsedArguments ParseArguments(std::span<const std::string_view> args) {
   for (const std::string_view arg : args) {
     if (arg == "--") break;
-    if (arg == "-h" || arg == "--help") {
+    if (arg == "-h" || arg == "--help" || arg == "--version") {
       ParsedArguments parsed;
-      parsed.action = ParsedArguments::Action::Help;
+      parsed.action =
+          arg == "--version" ? ParsedArguments::Action::Version : ParsedArguments::Action::Help;
       return parsed;
     }
   }
@@ -136,6 +137,7 @@ std::string HelpText() {
       "                        renamed when the run is complete: a failed run leaves none.\n"
       "  --format csv|json     output format, csv by default\n"
       "  -h, --help            show this text\n"
+      "  --version             show the version number and exit\n"
       "\n"
       "INPUT\n"
       "  CSV as RFC 4180 writes it: cells separated by commas, a cell holding a comma, a\n"

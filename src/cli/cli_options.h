@@ -18,7 +18,7 @@ struct CliOptions {
 };
 
 struct ParsedArguments {
-  enum class Action { Run, Help, UsageError };
+  enum class Action { Run, Help, Version, UsageError };
   Action action = Action::UsageError;
   CliOptions options;
   std::string error;  // for UsageError
@@ -26,7 +26,8 @@ struct ParsedArguments {
 
 // Parses the arguments after the program name:
 //   CALCULATOR [INPUT] [-o OUTPUT | --output OUTPUT | --output=OUTPUT] [--format csv|json]
-// Options may stand anywhere; "--" ends them; "-h"/"--help" wins over everything else.
+// Options may stand anywhere; "--" ends them; "-h"/"--help" or "--version", whichever comes
+// first, wins over everything else.
 ParsedArguments ParseArguments(std::span<const std::string_view> args);
 
 // The text of --help, built from the calculators' column tables.

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "run_process.h"
+#include "support/run_process.h"
+#include "velmora_version.h"
 
 namespace velmora {
 namespace {
@@ -71,6 +72,13 @@ TEST_F(CliCalcProcess, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.starts_with("Usage: velmora-calc CALCULATOR [INPUT] [-o OUTPUT]"));
   EXPECT_NE(run.out.find("EXAMPLE"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliCalcProcess, VersionIsTheProjectVersion) {
+  const ProcessResult run = Calc({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "velmora-calc " + std::string(kVersion) + "\n");
   EXPECT_EQ(run.err, "");
 }
 

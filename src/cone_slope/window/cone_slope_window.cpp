@@ -203,4 +203,27 @@ QLineEdit* ConeSlopeWindow::FieldFor(std::string_view name) const {
   return FindInputField(this, kConeSlopeControls, name);
 }
 
+std::vector<std::pair<QString, QLineEdit*>> ConeSlopeWindow::designFields() const {
+  std::vector<std::pair<QString, QLineEdit*>> fields;
+  for (const FieldControl& control : kConeSlopeControls)
+    fields.emplace_back(ToQString(control.name), FieldFor(control.name));
+  fields.emplace_back(QStringLiteral("fillVolume"), fillVolumeResult_);
+  fields.emplace_back(QStringLiteral("pitchingVolume"), pitchingVolumeResult_);
+  fields.emplace_back(QStringLiteral("foundationVolume"), foundationVolumeResult_);
+  fields.emplace_back(QStringLiteral("surfaceArea"), surfaceAreaResult_);
+  return fields;
+}
+
+std::vector<QAbstractButton*> ConeSlopeWindow::choiceControls() const {
+  return {gradeChangeButton_, singleSlopeButton_};
+}
+
+void ConeSlopeWindow::snapshotChoices(StepValues& values) const {
+  values.choices.insert(QStringLiteral("hasGradeChange"), hasGradeChange_ ? 1 : 0);
+}
+
+void ConeSlopeWindow::restoreChoices(const StepValues& values) {
+  SetGradeChange(values.choices.value(QStringLiteral("hasGradeChange")) != 0);
+}
+
 }  // namespace velmora

@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "cone_slope/core/cone_slope_calc.h"
+#include "shell/document/design_step_view.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 
@@ -20,13 +22,20 @@ namespace velmora {
 class StepNavigator;
 class ConeSlopeFigure;
 
-class ConeSlopeWindow : public QWidget {
+class ConeSlopeWindow : public QWidget, public DesignStepView {
   Q_OBJECT
 
 public:
   explicit ConeSlopeWindow(StepNavigator& navigator, QWidget* parent = nullptr);
 
   bool hasGradeChange() const { return hasGradeChange_; }
+
+  // DesignStepView: the window's state in a design file.
+  DesignStep designStep() const override { return DesignStep::ConeSlope; }
+  std::vector<std::pair<QString, QLineEdit*>> designFields() const override;
+  std::vector<QAbstractButton*> choiceControls() const override;
+  void snapshotChoices(StepValues& values) const override;
+  void restoreChoices(const StepValues& values) override;
 
 protected:
   // Esc presses "无变坡点": it backs out of the two-stage mode.

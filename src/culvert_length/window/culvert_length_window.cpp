@@ -10,7 +10,10 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +22,7 @@
 #include "culvert_length/window/culvert_length_figure.h"
 #include "culvert_length/window/culvert_length_icon.h"
 #include "numeric/input_field.h"
+#include "shell/document/design.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
@@ -410,6 +414,65 @@ void CulvertLengthWindow::AdjustSuperelevation() {
       ShowMessage(this, ToQString(std::get<CalcMessage>(outcome).text));
     }
   });
+}
+
+std::vector<std::pair<QString, QLineEdit*>> CulvertLengthWindow::designFields() const {
+  const std::array<std::pair<const char*, QLineEdit*>, 2> results{
+      {{"LS", lsResult_}, {"LX", lxResult_}}};
+  std::vector<std::pair<QString, QLineEdit*>> fields;
+  for (const TextEntry& entry : SchemaOf(DesignStep::CulvertLength).texts) {
+    const std::string name = entry.name.toStdString();
+    QLineEdit* field = nullptr;
+    for (std::span<const FieldControl> controls :
+         {std::span<const FieldControl>(kCulvertLengthControls),
+          std::span<const FieldControl>(kWideningControls),
+          std::span<const FieldControl>(kSuperelevationControls)}) {
+      const bool named = std::any_of(controls.begin(), controls.end(),
+                                     [&](const FieldControl& c) { return c.name == name; });
+      if (field == nullptr && named) field = FindInputField(this, controls, name);
+    }
+    for (const auto& [result, resultField] : results) {
+      if (name == result) field = resultField;
+    }
+    if (field == nullptr) throw std::logic_error("design field without a control: " + name);
+    fields.emplace_back(entry.name, field);
+  }
+  return fields;
+}
+
+std::vector<QAbstractButton*> CulvertLengthWindow::choiceControls() const {
+  return {parallelPortalBox_,
+          skewedPortalBox_,
+          gradientWithSuperelevationBox_,
+          gradientAgainstSuperelevationBox_,
+          capStoneOnSlopeLineOption_,
+          capStoneOffSlopeLineOption_};
+}
+
+void CulvertLengthWindow::snapshotChoices(StepValues& values) const {
+  values.choices.insert(QStringLiteral("portalAlignment"), static_cast<int>(portalAlignment()));
+  values.choices.insert(QStringLiteral("capStoneOnSlopeLine"),
+                        capStoneOnSlopeLineOption_->isChecked() ? 1 : 0);
+  values.choices.insert(QStringLiteral("gradientRelation"), static_cast<int>(gradientRelation()));
+  values.flags.insert(QStringLiteral("parallelBoxTicked"), parallelPortalBox_->isChecked());
+  values.flags.insert(QStringLiteral("superelevationAdjustEnabled"),
+                      adjustSuperelevationButton_->isEnabled());
+}
+
+void CulvertLengthWindow::restoreChoices(const StepValues& values) {
+  const auto alignment =
+      static_cast<PortalAlignment>(values.choices.value(QStringLiteral("portalAlignment")));
+  portalTypeBoxes_.Choose(alignment);
+  // With no portal type chosen the first box may still show the tick the window opens with.
+  if (alignment == PortalAlignment::None)
+    parallelPortalBox_->setChecked(values.flags.value(QStringLiteral("parallelBoxTicked")));
+  EnablePortalTypesForSkew();
+  SetCapStoneOnSlopeLine(values.choices.value(QStringLiteral("capStoneOnSlopeLine")) != 0);
+  gradientRelationBoxes_.Choose(
+      static_cast<GradientRelation>(values.choices.value(QStringLiteral("gradientRelation"))));
+  // Kept, not derived from 超高横坡值: the adjustment turns its button off after it ran.
+  adjustSuperelevationButton_->setEnabled(
+      values.flags.value(QStringLiteral("superelevationAdjustEnabled")));
 }
 
 }  // namespace velmora

@@ -10,8 +10,10 @@
 
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
+#include "shell/document/design_step_view.h"
 #include "shell/ui/check_box_pair.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -21,7 +23,7 @@ namespace velmora {
 
 class StepNavigator;
 
-class CulvertLengthWindow : public QWidget {
+class CulvertLengthWindow : public QWidget, public DesignStepView {
   Q_OBJECT
 
 public:
@@ -30,6 +32,13 @@ public:
   // The window-level choices that the check-box pairs set.
   PortalAlignment portalAlignment() const { return portalTypeBoxes_.choice(); }
   GradientRelation gradientRelation() const { return gradientRelationBoxes_.choice(); }
+
+  // DesignStepView: the window's state in a design file.
+  DesignStep designStep() const override { return DesignStep::CulvertLength; }
+  std::vector<std::pair<QString, QLineEdit*>> designFields() const override;
+  std::vector<QAbstractButton*> choiceControls() const override;
+  void snapshotChoices(StepValues& values) const override;
+  void restoreChoices(const StepValues& values) override;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

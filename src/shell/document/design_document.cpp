@@ -108,8 +108,8 @@ void DesignDocument::RebuildRecentMenu() {
   }
   for (int i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    QAction* entry = recentMenu_->addAction(
-        QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    QAction* entry =
+        recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     entry->setToolTip(Native(path));
     entry->setStatusTip(Native(path));
     entry->setData(path);
@@ -295,9 +295,10 @@ bool DesignDocument::Save() {
 bool DesignDocument::SaveAs() {
   QString suggested = file_;
   if (suggested.isEmpty()) {
-    const QString name = !culvert_.station.trimmed().isEmpty()       ? culvert_.station.trimmed()
-                         : !culvert_.culvertNumber.trimmed().isEmpty() ? culvert_.culvertNumber.trimmed()
-                                                                       : QStringLiteral("涵洞设计");
+    const QString name = !culvert_.station.trimmed().isEmpty() ? culvert_.station.trimmed()
+                         : !culvert_.culvertNumber.trimmed().isEmpty()
+                             ? culvert_.culvertNumber.trimmed()
+                             : QStringLiteral("涵洞设计");
     suggested = QDir::home().filePath(name + QStringLiteral(".") + kDesignFileSuffix);
   }
   QString path = chooseFile_(CommandWindow(), FileQuestion::Save, suggested);

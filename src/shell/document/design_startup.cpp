@@ -11,12 +11,12 @@
 namespace velmora {
 
 void StartDesignSession(DesignDocument& document, RecoveryStore& recovery,
-                        const QStringList& arguments) {
+                        const QString& designFile) {
   if (const std::optional<QString> orphan = recovery.TakeOrphan()) {
     QFile file(*orphan);
-    const DesignReadResult read =
-        file.open(QIODevice::ReadOnly) ? ParseDesign(file.read(kDesignFileMaxBytes + 1))
-                                       : DesignReadResult{};
+    const DesignReadResult read = file.open(QIODevice::ReadOnly)
+                                      ? ParseDesign(file.read(kDesignFileMaxBytes + 1))
+                                      : DesignReadResult{};
     file.close();
     if (read.design) {
       const QMessageBox::StandardButton answer =
@@ -34,11 +34,7 @@ void StartDesignSession(DesignDocument& document, RecoveryStore& recovery,
     recovery.DeleteOrphan();
   }
   document.UseRecovery(&recovery);
-  for (const QString& argument : arguments) {
-    if (argument.startsWith(QLatin1Char('-'))) continue;
-    document.LoadFile(argument);
-    break;
-  }
+  if (!designFile.isEmpty()) document.LoadFile(designFile);
 }
 
 }  // namespace velmora

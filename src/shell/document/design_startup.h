@@ -5,14 +5,15 @@
 // ("上次运行未正常结束，是否恢复未保存的输入？"); otherwise a design file named on the command line
 // (how a file manager opens one) is opened, a bad one giving its message.
 
-#include <QStringList>
+#include <QString>
 
 namespace velmora {
 
 class DesignDocument;
 class RecoveryStore;
 
+// `designFile`: the file named on the command line, or empty.
 void StartDesignSession(DesignDocument& document, RecoveryStore& recovery,
-                        const QStringList& arguments);
+                        const QString& designFile);
 
 }  // namespace velmora

@@ -2,7 +2,7 @@
 
 #include <QTextStream>
 
-#include <cstring>
+#include <string_view>
 
 #include "shell/document/design_file.h"
 #include "shell/sheet/calculation_sheet.h"
@@ -19,41 +19,17 @@ int Fail(const QString& problem) {
 
 }  // namespace
 
-bool AsksForSheet(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--sheet") == 0) return true;
-  }
-  return false;
-}
-
 void ChooseSheetPlatform(int argc, char** argv) {
-  if (!AsksForSheet(argc, argv) || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+  if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return;
+    std::string_view arg = argv[i];
+    if (arg.starts_with("--")) arg.remove_prefix(1);
+    if (arg == "-platform" || arg.starts_with("-platform=")) return;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-int RunSheetCommand(const QStringList& arguments) {
-  QString design;
-  QString output;
-  for (qsizetype i = 1; i < arguments.size(); ++i) {
-    const QString& argument = arguments[i];
-    const bool hasValue = i + 1 < arguments.size();
-    if (argument == QStringLiteral("--sheet") && hasValue) {
-      design = arguments[++i];
-    } else if ((argument == QStringLiteral("-o") || argument == QStringLiteral("--output")) &&
-               hasValue) {
-      output = arguments[++i];
-    } else {
-      return Fail(QStringLiteral("用法：velmora --sheet 设计文件.velmora -o 计算书.pdf|.odt"
-                                 "（无法识别的参数“%1”）")
-                      .arg(argument));
-    }
-  }
-  if (design.isEmpty() || output.isEmpty()) {
-    return Fail(QStringLiteral("用法：velmora --sheet 设计文件.velmora -o 计算书.pdf|.odt"));
-  }
+int MakeCalculationSheet(const QString& design, const QString& output) {
   const DesignReadResult read = ReadDesignFile(design);
   if (!read.design) return Fail(read.problem);
   const QString problem = WriteCalculationSheet(*read.design, output);

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace velmora {
 
@@ -41,8 +42,13 @@ public:
   // Presents the About dialog beside the step window, which stays usable.
   void Help();
 
-  // Ends the tool at once: every window closes, hidden ones and the About dialog included.
+  // Ends the tool: every window closes, hidden ones and the About dialog included. The exit
+  // guard, when set, is asked first and may keep the tool running (unsaved work, 取消).
   void Exit();
+
+  // Asked before the tool ends; returns whether it may end.
+  using ExitGuard = std::function<bool()>;
+  void SetExitGuard(ExitGuard guard) { exitGuard_ = std::move(guard); }
 
   // The window when it exists, else nullptr.
   QWidget* Window(Step step) const;
@@ -64,6 +70,7 @@ private:
   std::array<QPointer<QWidget>, 4> windows_;
   std::array<int, 4> creations_{};
   bool exiting_ = false;
+  ExitGuard exitGuard_;
 };
 
 }  // namespace velmora

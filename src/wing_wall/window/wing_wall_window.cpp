@@ -229,4 +229,49 @@ QLineEdit* WingWallWindow::FieldFor(std::string_view name) const {
   return FindInputField(this, kWingWallControls, name);
 }
 
+std::vector<std::pair<QString, QLineEdit*>> WingWallWindow::designFields() const {
+  std::vector<std::pair<QString, QLineEdit*>> fields;
+  for (const FieldControl& control : kWingWallControls)
+    fields.emplace_back(ToQString(control.name), FieldFor(control.name));
+  fields.emplace_back(QStringLiteral("wallBodyVolume"), wallBodyVolumeResult_);
+  fields.emplace_back(QStringLiteral("foundationVolume"), foundationVolumeResult_);
+  fields.emplace_back(QStringLiteral("topFaceArea"), topFaceAreaResult_);
+  return fields;
+}
+
+std::vector<QAbstractButton*> WingWallWindow::choiceControls() const {
+  return {forwardWingOption_, reverseWingOption_, steppedEndWallBox_,
+          slopedEndWallBox_,  squarePortalBox_,   skewedPortalBox_};
+}
+
+void WingWallWindow::snapshotChoices(StepValues& values) const {
+  values.choices.insert(QStringLiteral("wingWallSide"),
+                        static_cast<int>(reverseWingOption_->isChecked() ? WingWallSide::Reverse
+                                                                         : WingWallSide::Forward));
+  values.choices.insert(QStringLiteral("endWallType"), static_cast<int>(endWallType()));
+  values.choices.insert(QStringLiteral("portalType"), static_cast<int>(portalType()));
+  values.flags.insert(QStringLiteral("portalTypeShown"), squarePortalBox_->isVisibleTo(this));
+  values.flags.insert(QStringLiteral("skewOptionsShown"), forwardWingOption_->isVisibleTo(this));
+}
+
+void WingWallWindow::restoreChoices(const StepValues& values) {
+  const auto side = static_cast<WingWallSide>(values.choices.value(QStringLiteral("wingWallSide")));
+  (side == WingWallSide::Reverse ? reverseWingOption_ : forwardWingOption_)->setChecked(true);
+  endWallTypeBoxes_.Choose(
+      static_cast<EndWallType>(values.choices.value(QStringLiteral("endWallType"))));
+  portalTypeBoxes_.Choose(
+      static_cast<PortalType>(values.choices.value(QStringLiteral("portalType"))));
+  // Kept rather than read from i0 and the skew angle: a text that does not read as a number
+  // left them as they were.
+  const bool portalTypeShown = values.flags.value(QStringLiteral("portalTypeShown"));
+  squarePortalBox_->setVisible(portalTypeShown);
+  skewedPortalBox_->setVisible(portalTypeShown);
+  const bool skewOptionsShown = values.flags.value(QStringLiteral("skewOptionsShown"));
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{forwardWingOption_, reverseWingOption_, steppedEndWallBox_,
+                                       slopedEndWallBox_, FieldFor("flowSpreadAngle")}) {
+    control->setVisible(skewOptionsShown);
+  }
+}
+
 }  // namespace velmora

@@ -10,9 +10,11 @@
 #include <array>
 #include <string_view>
 
+#include "shell/document/design_step_view.h"
 #include "shell/ui/check_box_pair.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QLineEdit;
@@ -24,7 +26,7 @@ namespace velmora {
 class StepNavigator;
 class WingWallFigure;
 
-class WingWallWindow : public QWidget {
+class WingWallWindow : public QWidget, public DesignStepView {
   Q_OBJECT
 
 public:
@@ -32,6 +34,13 @@ public:
 
   EndWallType endWallType() const { return endWallTypeBoxes_.choice(); }
   PortalType portalType() const { return portalTypeBoxes_.choice(); }
+
+  // DesignStepView: the window's state in a design file.
+  DesignStep designStep() const override { return DesignStep::WingWall; }
+  std::vector<std::pair<QString, QLineEdit*>> designFields() const override;
+  std::vector<QAbstractButton*> choiceControls() const override;
+  void snapshotChoices(StepValues& values) const override;
+  void restoreChoices(const StepValues& values) override;
 
 private:
   void BuildControls();
