@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -39,6 +41,36 @@ void ExportCalculationSheet(QWidget* parent, const Design& design) {
   if (!problem.isEmpty()) ShowMessage(parent, problem, QMessageBox::Warning);
 }
 
+namespace {
+
+// "导出计算书..." would otherwise never fire while a field has the focus, which is nearly always.
+// The field is told not to want the key; End still moves to the end of the line.
+class ShortcutKeeper : public QObject {
+public:
+  ShortcutKeeper(QAction* action, QObject* parent) : QObject(parent), action_(action) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) != nullptr &&
+        action_->isEnabled()) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (QKeySequence(key->keyCombination()) == action_->shortcut()) {
+        event->ignore();
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  QAction* action_;
+};
+
+}  // namespace
+
+void KeepShortcutFromTextFields(QAction* action) {
+  qApp->installEventFilter(new ShortcutKeeper(action, action));
+}
+
 void EnableSheetCommands(DesignDocument& document) {
   QAction* print = document.printSheetAction();
   QAction* exportSheet = document.exportSheetAction();
@@ -47,6 +79,7 @@ void EnableSheetCommands(DesignDocument& document) {
   QObject::connect(print, &QAction::triggered, &document, [&document] {
     PrintCalculationSheet(QApplication::activeWindow(), document.Snapshot());
   });
+  KeepShortcutFromTextFields(exportSheet);
   QObject::connect(exportSheet, &QAction::triggered, &document, [&document] {
     ExportCalculationSheet(QApplication::activeWindow(), document.Snapshot());
   });

@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 
 #include <variant>
@@ -22,6 +27,7 @@
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
 #include "shell/document/design_file.h"
+#include "shell/sheet/sheet_dialogs.h"
 #include "support/qstring_printer.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
@@ -355,6 +361,50 @@ TEST_F(SheetCommandTest, ABadDesignOrOutputExitsWithTwoAndKeepsTheOldFile) {
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
             QStringList({QStringLiteral("broken.velmora"), QStringLiteral("good.velmora"),
                          QStringLiteral("old.pdf")}));
+}
+
+// A text field as X11's key bindings make it (the offscreen platform binds no Ctrl+E): it claims
+// Ctrl+E before the shortcuts and moves to the end of the line.
+class EmacsLineEdit : public QLineEdit {
+public:
+  using QLineEdit::QLineEdit;
+
+protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::ShortcutOverride && IsCtrlE(event)) {
+      event->accept();
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress && IsCtrlE(event)) {
+      end(false);
+      return true;
+    }
+    return QLineEdit::event(event);
+  }
+
+private:
+  static bool IsCtrlE(QEvent* event) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    return key->key() == Qt::Key_E && key->modifiers() == Qt::ControlModifier;
+  }
+};
+
+// Ctrl+E in a text field reaches the window's action instead of moving to the end of the line.
+TEST(SheetShortcut, ReachesTheActionFromATextField) {
+  QWidget window;
+  auto* field = new EmacsLineEdit(QStringLiteral("4.25"), &window);
+  auto* action = new QAction(&window);
+  action->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+  window.addAction(action);
+  KeepShortcutFromTextFields(action);
+  QSignalSpy triggered(action, &QAction::triggered);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  field->setFocus();
+  field->setCursorPosition(0);
+  QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_EQ(triggered.count(), 1);
+  EXPECT_EQ(field->cursorPosition(), 0);
 }
 
 }  // namespace
