@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -109,20 +110,33 @@ std::vector<SheetInputRow> InputRows(const Design& design, DesignStep step,
 }
 
 // Reads the step's texts by batch name as the window reads its fields, and remembers the field
-// it was reading, so that a text that faults is named on the sheet.
+// it was reading, so that a text that faults is named on the sheet by its symbol.
 class TextReader {
 public:
-  TextReader(const Design& design, DesignStep step) : design_(design), step_(step) {}
+  TextReader(const Design& design, DesignStep step, std::span<const FieldInfo> fields)
+      : design_(design), step_(step), fields_(fields) {}
   double operator()(std::string_view name) {
-    last_ = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    return ParseLeadingNumber(design_.text(step_, last_).toStdString());
+    last_ = name;
+    return ParseLeadingNumber(design_.text(step_, Latin(name)).toStdString());
   }
-  const QString& last() const { return last_; }
+  // "H（输入文本“1e400”）": the field read last.
+  QString last() const {
+    QString symbol = Latin(last_);
+    for (const FieldInfo& field : fields_) {
+      if (last_ == field.name) symbol = Utf8(field.symbol);
+    }
+    return QStringLiteral("%1（输入文本“%2”）").arg(symbol, design_.text(step_, Latin(last_)));
+  }
 
 private:
+  static QString Latin(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+  }
+
   const Design& design_;
   DesignStep step_;
-  QString last_;
+  std::span<const FieldInfo> fields_;
+  std::string_view last_;
 };
 
 // Whether the window shows exactly what the core gives: the results were computed from these
@@ -147,7 +161,7 @@ void Run(SheetComputation& computation, TextReader& reader,
       computation.message = QStringLiteral("计算错误：%1，发生在 %2")
                                 .arg(FaultKindWords(fault.kind()), DerivationLineText(*at));
     } else if (reading) {
-      computation.message = QStringLiteral("计算错误：%1，发生在读取输入 %2 时")
+      computation.message = QStringLiteral("计算错误：%1，发生在读取 %2 时")
                                 .arg(FaultKindWords(fault.kind()), reader.last());
     } else {
       computation.message = QStringLiteral("计算错误：%1").arg(FaultKindWords(fault.kind()));
@@ -183,7 +197,7 @@ SheetStep CulvertLengthStep(const Design& design) {
                << Words(relation,
                         {"未选择涵底纵坡与超高的关系", "涵底纵坡与超高一致", "涵底纵坡与超高相反"});
 
-  TextReader reader(design, kStep);
+  TextReader reader(design, kStep, kCulvertLengthStepFields);
 
   SheetComputation widening;
   widening.title = QStringLiteral("加宽值计算");
@@ -246,7 +260,7 @@ SheetStep WingWallStep(const Design& design) {
                << Words(endWall, {"未选择端墙类型", "台阶式端墙", "斜坡式端墙"})
                << Words(portal, {"未选择洞口正做与斜做", "洞口正做", "洞口斜做"});
 
-  TextReader reader(design, kStep);
+  TextReader reader(design, kStep, kWingWallStepFields);
   SheetComputation wall;
   wall.title = QStringLiteral("翼墙工程量");
   Run(wall, reader, [&](SheetComputation& c) {
@@ -284,7 +298,7 @@ SheetStep ConeSlopeStep(const Design& design) {
   const bool gradeChange = Choice(design, kStep, "hasGradeChange") == 1;
   step.choices << (gradeChange ? QStringLiteral("有变坡点") : QStringLiteral("无变坡点"));
 
-  TextReader reader(design, kStep);
+  TextReader reader(design, kStep, kConeSlopeStepFields);
   SheetComputation cone;
   cone.title = QStringLiteral("锥坡工程量");
   Run(cone, reader, [&](SheetComputation& c) {

@@ -245,6 +245,14 @@ TEST_F(CalculationSheetTest, AFaultEndsTheStepWhereItArose) {
   ExpectContains(sheet, QStringLiteral("V 一个墙身体积"));
 }
 
+TEST_F(CalculationSheetTest, AnInputThatFaultsOnReadingIsNamed) {
+  Design design = Informed();
+  design.step(DesignStep::WingWall).texts["H"] = QStringLiteral("1e400");
+  const RenderedSheet sheet = Render(design);
+  ExpectContains(sheet, QStringLiteral("H 高端墙高 1e400 （溢出） m"));
+  ExpectContains(sheet, QStringLiteral("计算错误：溢出，发生在读取 H（输入文本“1e400”）时"));
+}
+
 TEST_F(CalculationSheetTest, AStepNotComputedListsItsInputsAndSaysSo) {
   Design design = Informed();  // the wing wall shows its load results "0"
   ComputeLengths(design);
