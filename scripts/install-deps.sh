@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  fonts-noto-cjk fonts-dejavu-core fonts-droid-fallback
+  fonts-noto-cjk fonts-dejavu-core fonts-droid-fallback qt6-translations-l10n
   poppler-utils unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev clang-format

@@ -20,6 +20,7 @@
 #include "shell/document/recovery_store.h"
 #include "shell/sheet/sheet_command.h"
 #include "shell/sheet/sheet_dialogs.h"
+#include "shell/ui/application_look.h"
 #include "shell/ui/step_navigator.h"
 #include "wing_wall/window/wing_wall_window.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("velmora"));
   // Ties the windows to velmora.desktop, whose icon a Wayland shell shows for them.
   QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
+  velmora::ApplyToolLook();
 
   using velmora::StepNavigator;
   velmora::DesignDocument document;

@@ -46,15 +46,17 @@ struct LabelPlace {
   QRect rect;
 };
 
+// "m=" and "m1=" stand left of their classic places (360 and 240): in the CJK font the captions
+// would run under their fields, and there is free room on the window's left.
 const std::array<LabelPlace, 15> kLabelPlaces{{
-    {"Label1(0)", "m=", Twips(360, 240, 255, 255)},
+    {"Label1(0)", "m=", Twips(285, 240, 330, 255)},
     {"Label1(1)", "n=", Twips(1320, 240, 255, 255)},
     {"Label1(2)", "t=", Twips(2400, 240, 255, 255)},
     {"Label1(3)", "H=", Twips(3480, 240, 255, 255)},
     {"Label1(4)", "e=", Twips(4680, 240, 255, 255)},
     {"Label1(5)", "b0=", Twips(5760, 240, 255, 255)},
     {"Label1(6)", "d=", Twips(6840, 240, 255, 255)},
-    {"Label1(7)", "m1=", Twips(240, 600, 255, 255)},
+    {"Label1(7)", "m1=", Twips(195, 600, 300, 255)},
     {"Label1(8)", "n1=", Twips(1320, 600, 255, 255)},
     {"Label1(9)", "H1=", Twips(3480, 600, 255, 255)},
     {"Label1(10)", "交角", Twips(2400, 600, 375, 255)},

@@ -63,7 +63,9 @@ constexpr std::array<FieldLayout, 25> kFieldLayout{{
     {18, "加宽为0时桩号", 1260, "", 1320, 240, 1095, Background::Plain},
     {19, "全加宽时桩号", 1140, "", 3600, 240, 975, Background::Plain},
     {20, "涵洞桩号", 900, "", 5520, 240, 855, Background::Plain},
-    {21, "全加宽时宽度", 1260, "", 7680, 240, 375, Background::Plain},
+    // Grown from 375 to hold a typed "1.75"; Command2 stands right after it, so it grows to the
+    // left into the room its label leaves.
+    {21, "全加宽时宽度", 1185, "", 7605, 240, 450, Background::Plain},
     {22, "加宽值", 660, "", 720, 480, 1095, Background::RewrittenInput},
     {23, "超高横坡值", 930, "小数形式输入", 2760, 510, 975, Background::Plain},
     {1, "BS=", 450, "路基中心至上游路基边缘宽度", 480, 840, 735, Background::RewrittenInput},
@@ -378,8 +380,8 @@ void CulvertLengthWindow::CalculateLengths() {
       WriteNumber(lxResult_, results->LX);
     } else {
       ShowMessage(this, ToQString(std::get<CalcMessage>(outcome).text));
-      lsResult_->clear();
-      lxResult_->clear();
+      SetFieldText(lsResult_, {});
+      SetFieldText(lxResult_, {});
     }
   });
 }

@@ -29,6 +29,8 @@ const QString kSysInfoUnavailable = QStringLiteral("此时系统信息不可用"
 QLabel* AddBlackLabel(QWidget* parent, const QString& name, const QRect& geometry,
                       const QString& text) {
   QLabel* label = AddLabel(parent, name, geometry, text);
+  // A pixel in from the box's left edge: a leading "A" reaches left of its advance.
+  label->setIndent(1);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
@@ -68,7 +70,9 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator,
   setAttribute(Qt::WA_MacAlwaysShowToolWindow);
   setModal(false);
   setSizeGripEnabled(false);
-  setFixedSize(TwipsSize(5730, 3555));
+  // 45 twips taller than the classic form: its last line (top 3360, 225 high) ends at 3585, and
+  // the CJK font's taller line would otherwise be cut by the dialog's bottom edge.
+  setFixedSize(TwipsSize(5730, 3600));
 
   AddBlackLabel(this, QStringLiteral("lblTitle"), Twips(1200, 360, 3885, 480),
                 QStringLiteral("版本2004-2-15"));

@@ -26,9 +26,19 @@ namespace velmora {
 void ConfigureStepWindow(QWidget* window, const QString& name, const QString& caption,
                          int widthTwips, int heightTwips);
 
+// A field created with `text` shown by SetFieldText.
 QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
                         const QString& text, const QString& toolTip = {});
+
+// Every text the program puts into a field goes through here: defaults, results, rewritten
+// inputs, cleared results, texts restored from elsewhere. The field shows the text from its
+// first character with the caret before it, as a classic text box does; QLineEdit::setText would
+// leave the caret at the end and scroll a long number to its last digits. The user's own editing
+// is not touched.
+void SetFieldText(QLineEdit* field, const QString& text);
+
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+// Enter and keypad Enter press the button while it has the focus, as Space does.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry,
                        const QString& text);
 QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry,
@@ -92,7 +102,7 @@ inline auto FieldReader(const QWidget* window, std::span<const FieldControl> con
   };
 }
 
-// Replaces the field's whole text with FormatNumberText of the value.
+// Replaces the field's whole text with FormatNumberText of the value (through SetFieldText).
 void WriteNumber(QLineEdit* field, double value);
 
 QString ToQString(std::string_view utf8);

@@ -46,6 +46,10 @@ QWidget* StepNavigator::Present(Step step) {
     CentreOnScreen(window);
   }
   window->show();
+  // The focused button shows its focus frame from the start, as on the classic desktop; Qt would
+  // draw it only after the first Tab. Showing clears the flag, so it is set afterwards; a click
+  // into the window hides the frame again until the next key.
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
   window->raise();
   window->activateWindow();
   return window;

@@ -32,7 +32,8 @@ public:
   // Creates the culvert length window and shows it, centred on the screen.
   void Start();
 
-  // Creates the window if it is absent, then shows it and brings it to the front.
+  // Creates the window if it is absent, then shows it, its focused button with the focus frame,
+  // and brings it to the front.
   QWidget* Present(Step step);
 
   // Hide `from`, then present `to`.

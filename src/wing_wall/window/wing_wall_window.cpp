@@ -31,10 +31,12 @@ struct FieldPlace {
   QRect fieldRect;
 };
 
-// The twelve inputs in two rows, each field with its symbol label to its left.
+// The twelve inputs in two rows, each field with its symbol label to its left. "m0=" and "交角="
+// stand a little left of their classic places (1440 and 4560): the CJK font's caption would run
+// under the field that follows it, and there is no room to the right.
 const std::array<FieldPlace, 12> kInputPlaces{{
     {"Text1", "Label1(0)", "a=", Twips(360, 960, 255, 255), Twips(720, 960, 615, 270)},
-    {"Text2", "Label1(1)", "m0=", Twips(1440, 960, 255, 255), Twips(1800, 960, 615, 270)},
+    {"Text2", "Label1(1)", "m0=", Twips(1380, 960, 315, 255), Twips(1800, 960, 615, 270)},
     {"Text3", "Label1(2)", "H=", Twips(2520, 960, 255, 255), Twips(2760, 960, 615, 270)},
     {"Text4", "Label1(3)", "h=", Twips(3480, 960, 255, 255), Twips(3840, 960, 735, 270)},
     {"Text5", "Label1(4)", "m=", Twips(4680, 960, 255, 255), Twips(5040, 960, 735, 270)},
@@ -43,7 +45,7 @@ const std::array<FieldPlace, 12> kInputPlaces{{
     {"Text8", "Label1(7)", "d=", Twips(1440, 1440, 255, 255), Twips(1800, 1440, 615, 270)},
     {"Text9", "Label1(8)", "n=", Twips(2520, 1440, 255, 255), Twips(2760, 1440, 615, 270)},
     {"Text10", "Label2", "i0=", Twips(3480, 1440, 255, 255), Twips(3840, 1440, 735, 270)},
-    {"Text11", "Label1(9)", "交角=", Twips(4560, 1440, 495, 255), Twips(5040, 1440, 735, 270)},
+    {"Text11", "Label1(9)", "交角=", Twips(4575, 1440, 480, 255), Twips(5040, 1440, 735, 270)},
     {"Text12", "Label1(10)", "水流扩散角=", Twips(5880, 1440, 1215, 255),
      Twips(6960, 1440, 615, 270)},
 }};
@@ -218,9 +220,9 @@ void WingWallWindow::Calculate() {
       // The numbers stay on view behind the message, then go: without the choice they are no
       // answer.
       ShowMessage(this, ToQString(message));
-      wallBodyVolumeResult_->clear();
-      foundationVolumeResult_->clear();
-      topFaceAreaResult_->clear();
+      SetFieldText(wallBodyVolumeResult_, {});
+      SetFieldText(foundationVolumeResult_, {});
+      SetFieldText(topFaceAreaResult_, {});
     }
   });
 }

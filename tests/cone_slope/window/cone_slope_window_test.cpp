@@ -130,14 +130,14 @@ TEST_F(ConeSlopeWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
 
   // A label may grow to fit its caption, keeping its left edge and its row.
   const testing::Place labels[] = {
-      {"Label1(0)", "m=", 360, 240, 255, 255},
+      {"Label1(0)", "m=", 285, 240, 330, 255},  // moved left, clear of Text1
       {"Label1(1)", "n=", 1320, 240, 255, 255},
       {"Label1(2)", "t=", 2400, 240, 255, 255},
       {"Label1(3)", "H=", 3480, 240, 255, 255},
       {"Label1(4)", "e=", 4680, 240, 255, 255},
       {"Label1(5)", "b0=", 5760, 240, 255, 255},
       {"Label1(6)", "d=", 6840, 240, 255, 255},
-      {"Label1(7)", "m1=", 240, 600, 255, 255},
+      {"Label1(7)", "m1=", 195, 600, 300, 255},  // moved left, clear of Text12
       {"Label1(8)", "n1=", 1320, 600, 255, 255},
       {"Label1(9)", "H1=", 3480, 600, 255, 255},
       {"Label1(10)", "交角", 2400, 600, 375, 255},

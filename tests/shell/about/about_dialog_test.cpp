@@ -145,7 +145,8 @@ TEST_F(AboutDialogTest, IsAFixedModelessToolWindowWithACloseButtonOnly) {
   AboutDialog* dialog = Open(system_);
   EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAbout"));
   EXPECT_EQ(dialog->windowTitle(), "关于我的应用程序");
-  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3555));
+  // The designed 3555 twips grown to hold the last line, which ends at 3585.
+  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3600));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   EXPECT_FALSE(dialog->isSizeGripEnabled());
   // An icon of its own, in both sizes.

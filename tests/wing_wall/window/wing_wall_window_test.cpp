@@ -167,7 +167,7 @@ TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
 
   const testing::Place captioned[] = {
       {"Label1(0)", "a=", 360, 960, 255, 255},
-      {"Label1(1)", "m0=", 1440, 960, 255, 255},
+      {"Label1(1)", "m0=", 1380, 960, 315, 255},  // moved left, clear of Text2
       {"Label1(2)", "H=", 2520, 960, 255, 255},
       {"Label1(3)", "h=", 3480, 960, 255, 255},
       {"Label1(4)", "m=", 4680, 960, 255, 255},
@@ -176,7 +176,7 @@ TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {"Label1(7)", "d=", 1440, 1440, 255, 255},
       {"Label1(8)", "n=", 2520, 1440, 255, 255},
       {"Label2", "i0=", 3480, 1440, 255, 255},
-      {"Label1(9)", "交角=", 4560, 1440, 495, 255},
+      {"Label1(9)", "交角=", 4575, 1440, 480, 255},  // clear of Text10
       {"Label1(10)", "水流扩散角=", 5880, 1440, 1215, 255},
       {"Label3(0)", "一个墙身体积：", 2520, 3120, 1455, 255},
       {"Label3(2)", "一个墙基础体积：", 2400, 3480, 1455, 255},
