@@ -1,7 +1,7 @@
 // The calculation sheet as a reader gets it: sheets of a few designs written headless and read
-// back with poppler's pdftotext, pdfinfo and pdffonts (numbers, derivation lines, units, "未计算",
-// the fault, the page count, embedded fonts), the ODT unzipped and parsed, and `velmora --sheet`
-// run as a process for its exit codes and its atomic output.
+// back with poppler's pdftotext, pdfinfo, pdffonts and pdfimages (numbers, derivation lines,
+// units, "未计算", the fault, the page count, embedded fonts, vector figures), the ODT unzipped
+// and parsed, and `velmora --sheet` run as a process for its exit codes and its atomic output.
 
 #include "shell/sheet/calculation_sheet.h"
 
@@ -109,6 +109,7 @@ struct RenderedSheet {
   QString text;  // squeezed
   int pages = 0;
   QString fonts;
+  QString images;  // pdfimages -list: a header of two lines, then a line per raster image
 };
 
 class CalculationSheetTest : public ::testing::Test {
@@ -125,6 +126,7 @@ protected:
     EXPECT_TRUE(pages.hasMatch()) << info.toStdString();
     sheet.pages = pages.captured(1).toInt();
     sheet.fonts = Output(QStringLiteral("pdffonts"), {path});
+    sheet.images = Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path});
     return sheet;
   }
 
@@ -179,6 +181,9 @@ TEST_F(CalculationSheetTest, DefaultsShowInputsDerivationsResultsAndSummary) {
   }
   EXPECT_GE(sheet.pages, 4) << "a page or more per step, then the summary";
   EXPECT_FALSE(sheet.text.contains(QStringLiteral("第 %1 页").arg(sheet.pages + 1)));
+
+  // The figures are drawn as vectors: not one raster image in the file.
+  EXPECT_EQ(sheet.images.split('\n', Qt::SkipEmptyParts).size(), 2) << sheet.images.toStdString();
 
   // Every font embedded: the "emb" column of every font row says yes.
   const QStringList rows = sheet.fonts.split('\n', Qt::SkipEmptyParts).mid(2);
