@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "shell/ui/controls.h"
+
 namespace velmora {
 
 StepValues SnapshotStep(const DesignStepView& view) {
@@ -15,9 +17,7 @@ StepValues SnapshotStep(const DesignStepView& view) {
 void RestoreStep(DesignStepView& view, const StepValues& values) {
   for (const auto& [name, field] : view.designFields()) {
     const QSignalBlocker blocker(field);
-    field->setText(values.texts.value(name));
-    // A long text shows from its first character, as one typed and left would not.
-    field->setCursorPosition(0);
+    SetFieldText(field, values.texts.value(name));
   }
   view.restoreChoices(values);
 }
