@@ -16,6 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
+# pkg-config must see the Windows libraries only; the plain one would offer Linux's (libxlsxwriter).
+set(PKG_CONFIG_EXECUTABLE x86_64-w64-mingw32-pkg-config)
+
 # Test programs run under Wine: gtest_discover_tests lists their tests through the emulator and
 # CTest runs them through it. A prefix of their own keeps them away from the user's ~/.wine;
 # Wine wants its directory to exist.
