@@ -311,24 +311,27 @@ LogResult Log(double x, bool accurate) {
   const Decomposed d = Decompose(x);
   const int i = static_cast<int>(RoundToInteger(d.m * 128.0));
   const LogTableEntry& entry = kLogTable[i - 90];
-  const DoubleDouble p = TwoProduct(d.m, entry.inverse);
-  const DoubleDouble z = TwoSum(p.hi - 1.0, p.lo);  // m*c - 1, exact
   const double e = d.e;
   if (!accurate) {
-    const DoubleDouble square = TwoProduct(z.hi, z.hi);
-    const double w = z.hi;
+    // z = m*c - 1 from m's leading 21 bits (times c's 11 bits: exact) and its small rest.
+    const double mHigh = FromBits(Bits(d.m) & 0xffffffff00000000u);
+    const DoubleDouble z = TwoSum(entry.inverse * mHigh - 1.0, entry.inverse * (d.m - mHigh));
+    // log(1+z) = z - z^2/2 + z^3 (1/3 - z/4 + ...); z^2/2 is below 2^-15.6, so its rounding
+    // error stays near 2^-69.
+    const double square = z.hi * z.hi;
     double tail = -kInverse[10].hi;
-    for (int n = 9; n >= 3; --n)
-      tail = ((n % 2 == 1) ? kInverse[n].hi : -kInverse[n].hi) + w * tail;
-    tail = tail * (w * square.hi);
-    const DoubleDouble s1 = TwoSum(z.hi, -0.5 * square.hi);
-    const DoubleDouble s2 = TwoSum(s1.hi, tail);
-    const DoubleDouble s3 = TwoSum(e * kLn2Part[0], entry.minusLog.hi);
-    const DoubleDouble s4 = TwoSum(s3.hi, s2.hi);
-    const double lo = s3.lo + s4.lo + s2.lo + s1.lo + entry.minusLog.lo + z.lo -
-                      0.5 * (square.lo + 2.0 * z.hi * z.lo) + e * (kLn2Part[1] + kLn2Part[2]);
-    return {FastTwoSum(s4.hi, lo), z.hi};
+    for (int n = 9; n >= 3; --n) {
+      tail = ((n % 2 == 1) ? kInverse[n].hi : -kInverse[n].hi) + z.hi * tail;
+    }
+    tail = tail * (z.hi * square);
+    const DoubleDouble s1 = TwoSum(e * kLn2Part[0], entry.minusLog.hi);
+    const DoubleDouble s2 = TwoSum(s1.hi, z.hi);
+    const double lo = s1.lo + s2.lo + entry.minusLog.lo + e * (kLn2Part[1] + kLn2Part[2]) +
+                      (z.lo - 0.5 * square - z.hi * z.lo + tail);
+    return {FastTwoSum(s2.hi, lo), z.hi};
   }
+  const DoubleDouble p = TwoProduct(d.m, entry.inverse);
+  const DoubleDouble z = TwoSum(p.hi - 1.0, p.lo);  // m*c - 1, exact
   // log(1+z) = z * (1 - z * (1/2 - z * (1/3 - ...))), up to z^17.
   DoubleDouble series = kInverse[17];
   for (int n = 16; n >= 1; --n) series = Add(kInverse[n], Negate(Multiply(series, z)));
@@ -374,22 +377,24 @@ ExpResult Exp(DoubleDouble w, bool accurate) {
   const double t = w.hi - k * kLn2Over64Part[0];
   DoubleDouble r = TwoSum(t, -(k * kLn2Over64Part[1]));
   r = FastTwoSum(r.hi, r.lo + (w.lo - k * kLn2Over64Part[2]));
-  DoubleDouble expMinusOne;
-  if (!accurate) {
-    const DoubleDouble square = TwoProduct(r.hi, r.hi);
-    double tail = kInverseFactorial[9].hi;
-    for (int n = 8; n >= 3; --n) tail = kInverseFactorial[n].hi + r.hi * tail;
-    tail = tail * (r.hi * square.hi);
-    const DoubleDouble s1 = TwoSum(r.hi, 0.5 * square.hi);
-    const DoubleDouble s2 = TwoSum(s1.hi, tail);
-    expMinusOne = FastTwoSum(s2.hi, s2.lo + s1.lo + r.lo + 0.5 * (square.lo + 2.0 * r.hi * r.lo));
-  } else {
-    DoubleDouble p = kInverseFactorial[14];
-    for (int n = 13; n >= 1; --n) p = Add(Multiply(p, r), kInverseFactorial[n]);
-    expMinusOne = Multiply(p, r);
-  }
   const std::int64_t ki = static_cast<std::int64_t>(k);
   const DoubleDouble& table = kExp2Table[ki & 63];
+  if (!accurate) {
+    // exp(r) - 1 = r + r^2 (1/2 + r/6 + ...), up to r^7; the sum past r is below 2^-15.5, so
+    // only table * r needs an exact product.
+    const double rh = r.hi;
+    double p = kInverseFactorial[7].hi;
+    for (int n = 6; n >= 2; --n) p = kInverseFactorial[n].hi + rh * p;
+    p = p * (rh * rh);
+    const DoubleDouble tr = TwoProduct(table.hi, rh);
+    const DoubleDouble top = TwoSum(table.hi, tr.hi);
+    const double lo = top.lo + tr.lo + table.hi * (r.lo + p + rh * r.lo) + table.lo * (1.0 + rh);
+    return {FastTwoSum(top.hi, lo), static_cast<int>(ki >> 6)};
+  }
+  // exp(r) - 1 = r (1 + r (1/2! + r (1/3! + ...))), up to r^14.
+  DoubleDouble p = kInverseFactorial[14];
+  for (int n = 13; n >= 1; --n) p = Add(Multiply(p, r), kInverseFactorial[n]);
+  const DoubleDouble expMinusOne = Multiply(p, r);
   const DoubleDouble v = Add(table, Multiply(table, expMinusOne));
   return {v, static_cast<int>(ki >> 6)};
 }
@@ -448,6 +453,28 @@ bool ExactPow(double x, double y, double& result) {
   return true;
 }
 
+// x^n for an integer 2 <= |n| <= 64 whose result stays far inside the normal range: binary
+// powering in double-double, each product good to 2^-104. Returns false otherwise.
+bool PowInteger(double x, double y, double& result) {
+  if (!(Abs(y) <= 64.0) || RoundToInteger(y) != y) return false;
+  const int n = static_cast<int>(y);
+  const int e = static_cast<int>(Bits(x) >> 52) - 1023;
+  if (e * n > 900 || e * n < -900 || e < -1000) return false;
+  DoubleDouble power{1.0, 0.0};
+  DoubleDouble base{x, 0.0};
+  bool first = true;
+  for (int m = n < 0 ? -n : n; m != 0; m >>= 1) {
+    if (m & 1) {
+      power = first ? base : Multiply(power, base);
+      first = false;
+    }
+    if (m > 1) base = Multiply(base, base);
+  }
+  if (n < 0) power = DivideFast({1.0, 0.0}, power);
+  if (RoundsSurely(power, kAccurateBound) || !ExactPow(x, y, result)) result = power.hi + power.lo;
+  return true;
+}
+
 double PowPositive(double x, double y) {
   // Fast evaluation.
   LogResult log = Log(x, false);
@@ -456,7 +483,7 @@ double PowPositive(double x, double y) {
   if (w.hi < -746.0) return 0.0;
   ExpResult ex = Exp(w, false);
   const double az = Abs(log.z);
-  const double bound = 0x1p-70 + Abs(y) * (az * az * az * 0x1p-53 + 0x1p-78);
+  const double bound = 0x1p-64 + Abs(y) * (az * az * 0x1p-49 + 0x1p-73);
   const bool subnormal = ex.q < -1021;
   if (!subnormal && RoundsSurely(ex.value, bound)) return Scale(ex.value, ex.q);
   // Accurate evaluation.
@@ -558,7 +585,7 @@ double Pow(double x, double y) {
     result = ax * ax;
   } else if (y == -1.0) {
     result = 1.0 / ax;
-  } else {
+  } else if (!PowInteger(ax, y, result)) {
     result = PowPositive(ax, y);
   }
   return negativeBase && odd ? -result : result;
