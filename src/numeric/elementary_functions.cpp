@@ -226,6 +226,40 @@ DoubleDouble DivideFast(DoubleDouble num, DoubleDouble den) {
   return FastTwoSum(q, remainder * inverse);
 }
 
+// tan(index*pi/512 + r), |r| <= pi/1024 (a little more): with T = tan(j*pi/512), j <= 128,
+// and t = tan(+-r), tan(j*pi/512 + t) = (T + t) / (1 - T*t); angles past a quarter of the
+// half-turn use the cotangent of the complement, so that T never exceeds 1.
+DoubleDouble FastTan(int index, DoubleDouble r) {
+  int i = index & 511;
+  bool negative = false;
+  if (i >= 256) {  // tan(theta + pi/2) = -cot(theta)
+    i -= 256;
+    negative = true;
+  }
+  bool reciprocal = false;
+  if (i > 128) {  // tan(theta) = cot(pi/2 - theta)
+    i = 256 - i;
+    r = Negate(r);
+    reciprocal = true;
+  }
+  reciprocal = reciprocal != negative;  // -cot for the second half, -tan(pi/2 - ...) past it
+  const DoubleDouble& table = kTanPiOver512[i];
+  // t = r + r^3 (1/3 + ...): the tail is below 2^-18 of r.
+  const double z = r.hi * r.hi;
+  const double tail =
+      r.hi * z * (kTanSeries[0] + z * (kTanSeries[1] + z * (kTanSeries[2] + z * kTanSeries[3])));
+  const double tLow = r.lo + tail;
+  const DoubleDouble top = TwoSum(table.hi, r.hi);
+  const DoubleDouble numerator = FastTwoSum(top.hi, top.lo + table.lo + tLow);
+  const DoubleDouble product = TwoProduct(table.hi, r.hi);
+  const DoubleDouble one = TwoSum(1.0, -product.hi);
+  const DoubleDouble denominator =
+      FastTwoSum(one.hi, one.lo - (product.lo + table.hi * tLow + table.lo * r.hi));
+  const DoubleDouble v =
+      reciprocal ? DivideFast(denominator, numerator) : DivideFast(numerator, denominator);
+  return negative ? Negate(v) : v;
+}
+
 // ---------------------------------------------------------------------------------------------
 // atan of ax > 0: with c = j/64 near ax (or near 1/ax above 1) and t the tangent of the
 // remaining angle, |t| <= 2^-7:
@@ -529,10 +563,7 @@ double Tan(double x) {
   if (ax < 0x1p-27) return x;
   ReducedAngle fast;
   if (ax < 0x1p15 && ReduceSmall(x, fast)) {
-    const SmallTerms t = FastSmallTerms(fast.r);
-    const DoubleDouble s = FastCombine(SinCoefficients(fast.index), fast.r, t);
-    const DoubleDouble c = FastCombine(SinCoefficients(fast.index + 256), fast.r, t);
-    const DoubleDouble v = DivideFast(s, c);
+    const DoubleDouble v = FastTan(fast.index, fast.r);
     if (RoundsSurely(v, kFastBound)) return v.hi + v.lo;
   }
   const ReducedAngle exact = ReduceExact(x);

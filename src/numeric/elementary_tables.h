@@ -11,6 +11,7 @@ namespace velmora::elementary {
 
 extern const DoubleDouble kSinPiOver512[256];  // sin(j*pi/512)
 extern const DoubleDouble kCosPiOver512[256];  // cos(j*pi/512)
+extern const DoubleDouble kTanPiOver512[129];  // tan(j*pi/512)
 extern const DoubleDouble kPiOver512;
 // pi/512 as a sum of parts: the first three have 30 significant bits, so that k * part is exact
 // for |k| < 2^23; the last carries the rest.
@@ -40,5 +41,6 @@ extern const double kSixtyFourOverLn2;
 
 extern const DoubleDouble kInverseFactorial[21];  // 1/n!
 extern const DoubleDouble kInverse[41];           // 1/n (entry 0 unused)
+extern const double kTanSeries[4];                // tan r = r + r^3/3 + 2r^5/15 + 17r^7/315 + ...
 
 }  // namespace velmora::elementary
