@@ -15,9 +15,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Relative error bounds of the two evaluations, checked by the rounding test. Measured against
-// MPFR, the fast evaluations of sin, cos, tan and atan stay below 2^-67.5; the bound leaves a
-// margin of five. The accurate evaluations carry about 2^-100.
-constexpr double kFastBound = 0x1p-65;
+// MPFR, the fast evaluations of sin, cos and tan stay below 2^-68, atan below 2^-66.6 (where
+// atan(1/64) + atan(t) cancels a bit); the bound leaves a margin of at least four. The accurate
+// evaluations carry about 2^-100.
+constexpr double kFastBound = 0x1p-64;
 constexpr double kAccurateBound = 0x1p-96;
 
 std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
@@ -217,7 +218,8 @@ double SinShifted(double x, int shift) {
   return v.hi + v.lo;
 }
 
-// num / den to about 104 bits from one division: the remainder num - q*den is exact.
+// num / den to about 104 bits from one division: the remainder num - q*den is exact. Both must
+// be normalized (|lo| <= ulp(hi)/2), since the reciprocal of den.hi stands for that of den.
 DoubleDouble DivideFast(DoubleDouble num, DoubleDouble den) {
   const double inverse = 1.0 / den.hi;
   const double q = num.hi * inverse;
@@ -273,15 +275,16 @@ struct AtanSplit {
 };
 
 AtanSplit SplitAtan(double ax) {
+  // c has at most 7 significant bits, so c times either half of ax is exact.
+  const DoubleDouble halves = Split(ax);
   if (ax <= 1.0) {
     const double c = RoundToInteger(ax * 64.0) * 0x1p-6;
-    const DoubleDouble cx = TwoProduct(c, ax);
-    const DoubleDouble den = FastTwoSum(1.0, cx.hi);
-    return {static_cast<int>(c * 64.0), false, DivideFast({ax - c, 0.0}, {den.hi, den.lo + cx.lo})};
+    const DoubleDouble partial = FastTwoSum(1.0, c * halves.hi);
+    const DoubleDouble den = FastTwoSum(partial.hi, partial.lo + c * halves.lo);
+    return {static_cast<int>(c * 64.0), false, DivideFast({ax - c, 0.0}, den)};
   }
   const double c = RoundToInteger(64.0 / ax) * 0x1p-6;
-  const DoubleDouble cx = TwoProduct(c, ax);
-  const DoubleDouble num = TwoSum(1.0 - cx.hi, -cx.lo);
+  const DoubleDouble num = TwoSum(1.0 - c * halves.hi, -(c * halves.lo));
   return {static_cast<int>(c * 64.0), true, DivideFast(num, TwoSum(ax, c))};
 }
 
