@@ -53,13 +53,14 @@ struct ReducedAngle {
 };
 
 // |x| < 2^15 (|k| < 2^23): k times each of the first three parts of pi/512 is exact, and so is
-// x - k * part0. Returns false when r is too small for the fast evaluation's error bound (the
-// low parts then weigh too much); the exact reduction takes over.
+// x - k * part0. The low parts are added with an error near 2^-53 * |k| * 2^-70; returns false
+// when that is not below 2^-71 of r (x within |k| * 2^-52 of a multiple of pi/512), and the
+// exact reduction takes over.
 bool ReduceSmall(double x, ReducedAngle& out) {
   const double k = RoundToInteger(x * kFiveHundredTwelveOverPi);
   const double t = x - k * kPiOver512Part[0];
   const DoubleDouble r = TwoSum(t, -(k * kPiOver512Part[1]));
-  if (Abs(r.hi) < 0x1p-30) return false;
+  if (Abs(r.hi) < Abs(k) * 0x1p-52) return false;
   out.r = FastTwoSum(r.hi, (r.lo - k * kPiOver512Part[2]) - k * kPiOver512Part[3]);
   out.index = static_cast<int>(static_cast<std::int64_t>(k) & 1023);
   return true;
@@ -149,18 +150,21 @@ ReducedAngle ReduceExact(double x) {
 struct Coefficients {
   DoubleDouble a;
   DoubleDouble b;
-  bool negative;
+  double sign;  // of the result
 };
 
+// Without branches: the quadrant is as good as random for the calculators' angles.
 Coefficients SinCoefficients(int index) {
+  static constexpr const DoubleDouble* kTables[2] = {kSinPiOver512, kCosPiOver512};
   const int j = index & 255;
-  const bool cosine = (index & 256) != 0;
-  const bool negative = (index & 512) != 0;
-  if (!cosine) return {kSinPiOver512[j], kCosPiOver512[j], negative};
-  return {kCosPiOver512[j], Negate(kSinPiOver512[j]), negative};
+  const int cosine = (index >> 8) & 1;
+  const DoubleDouble& a = kTables[cosine][j];
+  const DoubleDouble& b = kTables[cosine ^ 1][j];
+  const double bSign = 1.0 - 2.0 * cosine;
+  return {a, {b.hi * bSign, b.lo * bSign}, 1.0 - 2.0 * ((index >> 9) & 1)};
 }
 
-DoubleDouble SignedBy(DoubleDouble v, bool negative) { return negative ? Negate(v) : v; }
+DoubleDouble SignedBy(DoubleDouble v, double sign) { return {v.hi * sign, v.lo * sign}; }
 
 // cos r - 1 and sin r - r in double: both are so small against a + b*r (below 2^-16.7 and
 // 2^-18.7 of it) that their rounding errors stay under 2^-69 of the result.
@@ -186,7 +190,7 @@ DoubleDouble FastCombine(const Coefficients& c, DoubleDouble r, SmallTerms t) {
   const DoubleDouble top = TwoSum(c.a.hi, br.hi);
   const double lo = top.lo + br.lo + c.a.lo + (c.b.hi * r.lo + c.b.lo * r.hi) +
                     (c.a.hi * t.cosMinusOne + c.b.hi * t.sinMinusR);
-  return SignedBy(FastTwoSum(top.hi, lo), c.negative);
+  return SignedBy(FastTwoSum(top.hi, lo), c.sign);
 }
 
 // The same throughout in double-double, the series up to r^15 (below 2^-110 of the result).
@@ -202,7 +206,7 @@ DoubleDouble AccurateCombine(const Coefficients& c, DoubleDouble r) {
   const DoubleDouble cosMinusOne = Negate(Multiply(cs, z));
   const DoubleDouble sinMinusR = Negate(Multiply(Multiply(sn, z), r));
   const DoubleDouble small = Add(Multiply(c.a, cosMinusOne), Multiply(c.b, sinMinusR));
-  return SignedBy(Add(Add(c.a, Multiply(c.b, r)), small), c.negative);
+  return SignedBy(Add(Add(c.a, Multiply(c.b, r)), small), c.sign);
 }
 
 // sin(x) for shift 0, cos(x) for shift 256 (a quarter turn).
@@ -232,34 +236,28 @@ DoubleDouble DivideFast(DoubleDouble num, DoubleDouble den) {
 // and t = tan(+-r), tan(j*pi/512 + t) = (T + t) / (1 - T*t); angles past a quarter of the
 // half-turn use the cotangent of the complement, so that T never exceeds 1.
 DoubleDouble FastTan(int index, DoubleDouble r) {
-  int i = index & 511;
-  bool negative = false;
-  if (i >= 256) {  // tan(theta + pi/2) = -cot(theta)
-    i -= 256;
-    negative = true;
-  }
-  bool reciprocal = false;
-  if (i > 128) {  // tan(theta) = cot(pi/2 - theta)
-    i = 256 - i;
-    r = Negate(r);
-    reciprocal = true;
-  }
-  reciprocal = reciprocal != negative;  // -cot for the second half, -tan(pi/2 - ...) past it
-  const DoubleDouble& table = kTanPiOver512[i];
+  // Without branches, like SinCoefficients.
+  const int i = index & 255;
+  const int minus = (index >> 8) & 1;          // tan(theta + pi/2) = -cot(theta)
+  const int complement = (128 - i) >> 31 & 1;  // i > 128: tan(theta) = cot(pi/2 - theta)
+  const DoubleDouble& table = kTanPiOver512[i + complement * (256 - 2 * i)];
+  const double rSign = 1.0 - 2.0 * complement;
+  const double rh = r.hi * rSign;
+  const double rl = r.lo * rSign;
   // t = r + r^3 (1/3 + ...): the tail is below 2^-18 of r.
-  const double z = r.hi * r.hi;
+  const double z = rh * rh;
   const double tail =
-      r.hi * z * (kTanSeries[0] + z * (kTanSeries[1] + z * (kTanSeries[2] + z * kTanSeries[3])));
-  const double tLow = r.lo + tail;
-  const DoubleDouble top = TwoSum(table.hi, r.hi);
-  const DoubleDouble numerator = FastTwoSum(top.hi, top.lo + table.lo + tLow);
-  const DoubleDouble product = TwoProduct(table.hi, r.hi);
+      rh * z * (kTanSeries[0] + z * (kTanSeries[1] + z * (kTanSeries[2] + z * kTanSeries[3])));
+  const double tLow = rl + tail;
+  const DoubleDouble top = TwoSum(table.hi, rh);
+  const DoubleDouble product = TwoProduct(table.hi, rh);
   const DoubleDouble one = TwoSum(1.0, -product.hi);
-  const DoubleDouble denominator =
-      FastTwoSum(one.hi, one.lo - (product.lo + table.hi * tLow + table.lo * r.hi));
-  const DoubleDouble v =
-      reciprocal ? DivideFast(denominator, numerator) : DivideFast(numerator, denominator);
-  return negative ? Negate(v) : v;
+  const DoubleDouble parts[2] = {
+      FastTwoSum(top.hi, top.lo + table.lo + tLow),                                 // T + t
+      FastTwoSum(one.hi, one.lo - (product.lo + table.hi * tLow + table.lo * rh)),  // 1 - T*t
+  };
+  const int reciprocal = complement ^ minus;
+  return SignedBy(DivideFast(parts[reciprocal], parts[reciprocal ^ 1]), 1.0 - 2.0 * minus);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -541,6 +539,13 @@ double PowPositive(double x, double y) {
   return Scale(ex.value, ex.q);
 }
 
+// The calculators take sin and cos of the same angle several times over in one row: each
+// function keeps its last argument (by its bits, so -0 and +0 stay apart) and result.
+struct LastResult {
+  std::uint64_t argument = Bits(0.0);  // never looked up: the shortcuts above answer 0
+  double result = 0.0;
+};
+
 }  // namespace
 
 double Sin(double x) {
@@ -548,7 +553,11 @@ double Sin(double x) {
   if (!(ax <= std::numeric_limits<double>::max())) return IsNaN(x) ? x : kNaN;
   // sin x = x - x^3/6 + ... rounds to x below 2^-26.
   if (ax < 0x1p-26) return x;
-  return SinShifted(x, 0);
+  thread_local LastResult last;
+  if (Bits(x) == last.argument) return last.result;
+  const double result = SinShifted(x, 0);
+  last = {Bits(x), result};
+  return result;
 }
 
 double Cos(double x) {
@@ -556,7 +565,11 @@ double Cos(double x) {
   if (!(ax <= std::numeric_limits<double>::max())) return IsNaN(x) ? x : kNaN;
   // cos x = 1 - x^2/2 + ... rounds to 1 below 2^-27.
   if (ax < 0x1p-27) return 1.0;
-  return SinShifted(x, 256);
+  thread_local LastResult last;
+  if (Bits(x) == last.argument) return last.result;
+  const double result = SinShifted(x, 256);
+  last = {Bits(x), result};
+  return result;
 }
 
 double Tan(double x) {
