@@ -69,6 +69,7 @@ bool ReduceSmall(double x, ReducedAngle& out) {
 // 32 bits of 2/pi starting with bit number `first` after the binary point; bits at or before
 // the point are zero.
 std::uint32_t TwoOverPiWord(int first) {
+  if (first <= -31) return 0;    // the whole word lies at or before the point
   const int q = first - 1 + 64;  // shifted so that the division below rounds down
   const int word = q / 32 - 2;
   const int offset = q % 32;
