@@ -128,12 +128,24 @@ ReducedAngle ReduceExact(double x) {
       borrow = t >> 32;
     }
   }
-  DoubleDouble f;
-  double scale = 0x1p-32;
-  for (int i = 0; i < 7; ++i) {
-    f = Add(f, static_cast<double>(fraction[i]) * scale);
-    scale *= 0x1p-32;
+  // The fraction to a double-double from its leading 128 bits: shifted so that the top bit is
+  // bit 63 of `high`, it is (high + low * 2^-64) * 2^-shift; only integers below 2^53 are
+  // converted to double, so the conversion is exact everywhere.
+  int first = 0;
+  while (first < 6 && fraction[first] == 0) ++first;
+  auto limb = [&fraction](int i) -> std::uint64_t { return i < 7 ? fraction[i] : 0; };
+  std::uint64_t high = (limb(first) << 32) | limb(first + 1);
+  std::uint64_t low = (limb(first + 2) << 32) | limb(first + 3);
+  if (high == 0) return {k, {0.0, 0.0}};
+  const int lead = std::countl_zero(high);
+  if (lead > 0) {
+    high = (high << lead) | (low >> (64 - lead));
+    low <<= lead;
   }
+  const double h = static_cast<double>(high >> 11) * 0x1p11;
+  const double l = static_cast<double>(high & 0x7ffu) + static_cast<double>(low >> 11) * 0x1p-53;
+  const double scale = PowerOfTwo(-lead - 32 * (first + 2));
+  const DoubleDouble f = FastTwoSum(h * scale, l * scale);
   DoubleDouble r = Multiply(f, kPiOver512);
   if (negative) r = Negate(r);
   if (x < 0) {
@@ -210,17 +222,18 @@ DoubleDouble AccurateCombine(const Coefficients& c, DoubleDouble r) {
   return SignedBy(Add(Add(c.a, Multiply(c.b, r)), small), c.sign);
 }
 
-// sin(x) for shift 0, cos(x) for shift 256 (a quarter turn).
+// sin(x) for shift 0, cos(x) for shift 256 (a quarter turn). Huge angles and those next to a
+// multiple of pi/512 take the exact reduction, whose result serves both evaluations.
 double SinShifted(double x, int shift) {
-  ReducedAngle fast;
-  if (Abs(x) < 0x1p15 && ReduceSmall(x, fast)) {
-    const DoubleDouble v =
-        FastCombine(SinCoefficients(fast.index + shift), fast.r, FastSmallTerms(fast.r));
-    if (RoundsSurely(v, kFastBound)) return v.hi + v.lo;
-  }
-  const ReducedAngle exact = ReduceExact(x);
-  const DoubleDouble v = AccurateCombine(SinCoefficients(exact.index + shift), exact.r);
-  return v.hi + v.lo;
+  ReducedAngle reduced;
+  const bool small = Abs(x) < 0x1p15 && ReduceSmall(x, reduced);
+  if (!small) reduced = ReduceExact(x);
+  const DoubleDouble v =
+      FastCombine(SinCoefficients(reduced.index + shift), reduced.r, FastSmallTerms(reduced.r));
+  if (RoundsSurely(v, kFastBound)) return v.hi + v.lo;
+  if (small) reduced = ReduceExact(x);
+  const DoubleDouble accurate = AccurateCombine(SinCoefficients(reduced.index + shift), reduced.r);
+  return accurate.hi + accurate.lo;
 }
 
 // num / den to about 104 bits from one division: the remainder num - q*den is exact. Both must
@@ -578,12 +591,12 @@ double Tan(double x) {
   if (!(ax <= std::numeric_limits<double>::max())) return IsNaN(x) ? x : kNaN;
   // tan x = x + x^3/3 + ... rounds to x below 2^-27.
   if (ax < 0x1p-27) return x;
-  ReducedAngle fast;
-  if (ax < 0x1p15 && ReduceSmall(x, fast)) {
-    const DoubleDouble v = FastTan(fast.index, fast.r);
-    if (RoundsSurely(v, kFastBound)) return v.hi + v.lo;
-  }
-  const ReducedAngle exact = ReduceExact(x);
+  ReducedAngle reduced;
+  const bool small = ax < 0x1p15 && ReduceSmall(x, reduced);
+  if (!small) reduced = ReduceExact(x);
+  const DoubleDouble fast = FastTan(reduced.index, reduced.r);
+  if (RoundsSurely(fast, kFastBound)) return fast.hi + fast.lo;
+  const ReducedAngle exact = small ? ReduceExact(x) : reduced;
   const DoubleDouble s = AccurateCombine(SinCoefficients(exact.index), exact.r);
   const DoubleDouble c = AccurateCombine(SinCoefficients(exact.index + 256), exact.r);
   const DoubleDouble v = Divide(s, c);
