@@ -222,18 +222,26 @@ DoubleDouble AccurateCombine(const Coefficients& c, DoubleDouble r) {
   return SignedBy(Add(Add(c.a, Multiply(c.b, r)), small), c.sign);
 }
 
-// sin(x) for shift 0, cos(x) for shift 256 (a quarter turn). Huge angles and those next to a
-// multiple of pi/512 take the exact reduction, whose result serves both evaluations.
+// sin(x) for shift 0, cos(x) for shift 256 (a quarter turn), from the exact reduction: for
+// huge angles, those next to a multiple of pi/512, and when the rounding test fails.
+double SinShiftedExact(double x, int shift, bool fastFailed) {
+  const ReducedAngle reduced = ReduceExact(x);
+  const Coefficients c = SinCoefficients(reduced.index + shift);
+  if (!fastFailed) {
+    const DoubleDouble v = FastCombine(c, reduced.r, FastSmallTerms(reduced.r));
+    if (RoundsSurely(v, kFastBound)) return v.hi + v.lo;
+  }
+  const DoubleDouble v = AccurateCombine(c, reduced.r);
+  return v.hi + v.lo;
+}
+
 double SinShifted(double x, int shift) {
   ReducedAngle reduced;
-  const bool small = Abs(x) < 0x1p15 && ReduceSmall(x, reduced);
-  if (!small) reduced = ReduceExact(x);
+  if (Abs(x) >= 0x1p15 || !ReduceSmall(x, reduced)) return SinShiftedExact(x, shift, false);
   const DoubleDouble v =
       FastCombine(SinCoefficients(reduced.index + shift), reduced.r, FastSmallTerms(reduced.r));
   if (RoundsSurely(v, kFastBound)) return v.hi + v.lo;
-  if (small) reduced = ReduceExact(x);
-  const DoubleDouble accurate = AccurateCombine(SinCoefficients(reduced.index + shift), reduced.r);
-  return accurate.hi + accurate.lo;
+  return SinShiftedExact(x, shift, true);
 }
 
 // num / den to about 104 bits from one division: the remainder num - q*den is exact. Both must
