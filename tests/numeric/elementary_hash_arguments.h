@@ -14,7 +14,7 @@ inline constexpr std::uint64_t kSinHash = 0x1570ad22e8208037u;
 inline constexpr std::uint64_t kCosHash = 0xfaa76c704e575295u;
 inline constexpr std::uint64_t kTanHash = 0x12492f1ff6f6942du;
 inline constexpr std::uint64_t kAtanHash = 0x7aea18e20ce3c12du;
-inline constexpr std::uint64_t kPowHash = 0x37191780e140ad0fu;
+inline constexpr std::uint64_t kPowHash = 0x2f0da7e97991210cu;
 
 class SplitMix64 {
 public:
@@ -81,14 +81,22 @@ template <class Function>
 std::uint64_t HashOfPowers(Function pow) {
   SplitMix64 generator(15);
   Fnv1a hash;
+  // One draw per statement: the order in which a call's arguments are evaluated differs
+  // between compilers.
   for (int i = 0; i < kSamples; ++i) {
     const double base = generator.Uniform(-100, 100);
     hash.Add(pow(base, 2.0));
     hash.Add(pow(base, 3.0));
-    hash.Add(pow(base < 0 ? -base : base, generator.Uniform(-10, 10)));
-    hash.Add(pow(-generator.Uniform(0, 10), static_cast<double>(i % 41) - 20));
-    hash.Add(pow(generator.Binades(-1022, 1023), generator.Uniform(-1.5, 1.5)));
-    hash.Add(pow(generator.Binades(-1022, -1000) * 0x1p-52, generator.Uniform(0.5, 1.5)));
+    const double exponent = generator.Uniform(-10, 10);
+    hash.Add(pow(base < 0 ? -base : base, exponent));
+    const double negativeBase = -generator.Uniform(0, 10);
+    hash.Add(pow(negativeBase, static_cast<double>(i % 41) - 20));
+    const double wideBase = generator.Binades(-1022, 1023);
+    const double smallExponent = generator.Uniform(-1.5, 1.5);
+    hash.Add(pow(wideBase, smallExponent));
+    const double subnormalBase = generator.Binades(-1022, -1000) * 0x1p-52;
+    const double fractionalExponent = generator.Uniform(0.5, 1.5);
+    hash.Add(pow(subnormalBase, fractionalExponent));
   }
   return hash.value();
 }
