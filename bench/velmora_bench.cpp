@@ -1,17 +1,26 @@
 // Timings of the numeric text rules, the five cores and velmora-calc culvert-length over a
-// generated table of 200,000 rows (in-process through RunCli, over in-memory streams).
+// generated table of 200,000 rows (in-process through RunCli, over in-memory streams): UTF-8 and
+// GB18030 CSV, xlsx, and a bare read-parse-compute-format-write loop over the same table that
+// shows what the tool's own machinery costs on top.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "cli/batch_run.h"
 #include "cli/cli_main.h"
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/output_buffer.h"
+#include "cli/text_encoding.h"
 #include "cone_slope/core/cone_slope_calc.h"
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
@@ -97,9 +106,10 @@ void BM_ConeSlopeCalc(benchmark::State& state) {
 BENCHMARK(BM_ConeSlopeCalc)->Arg(0)->Arg(1);
 
 // A culvert schedule: a number, a station, every numeric input, both choices and a note; the
-// rows cycle through the three cases and both cap stone options.
-std::string CulvertSchedule(int rows) {
-  std::string text = "No,station";
+// rows cycle through the three cases and both cap stone options. `chinese`: the header's
+// number and station and the notes in Chinese, as a designer's table has them.
+std::string CulvertSchedule(int rows, bool chinese = false) {
+  std::string text = chinese ? "编号,桩号" : "No,station";
   for (const InputField& field : kCulvertLengthFields) {
     text += ',';
     text += field.name;
@@ -115,7 +125,11 @@ std::string CulvertSchedule(int rows) {
             kSkews[static_cast<std::size_t>(row % 4)] + ",0.02,0,0,0,2.6,3,0.2,0.3";
     text += row % 4 == 0 ? ",0," : (row % 2 == 0 ? ",2," : ",1,");
     text += row % 3 == 0 ? "false," : "true,";
-    text += row % 7 == 0 ? "\"box culvert, 2x2\"\r\n" : "pipe\r\n";
+    if (chinese) {
+      text += row % 7 == 0 ? "\"盖板涵, 2孔\"\r\n" : "圆管涵\r\n";
+    } else {
+      text += row % 7 == 0 ? "\"box culvert, 2x2\"\r\n" : "pipe\r\n";
+    }
   }
   return text;
 }
@@ -156,6 +170,89 @@ void BM_RunBatchCulvertLength(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kScheduleRows);
 }
 BENCHMARK(BM_RunBatchCulvertLength)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the Chinese schedule in UTF-8; 1: the same in GB18030 (read, computed in UTF-8 and
+// written back in GB18030).
+void BM_VelmoraCalcChineseSchedule(benchmark::State& state) {
+  const std::string utf8 = CulvertSchedule(kScheduleRows, true);
+  std::string table;
+  if (state.range(0) == 0) {
+    table = utf8;
+  } else {
+    EncodeFromUtf8(TextEncoding::Gb18030, utf8, table);
+  }
+  const std::vector<std::string_view> args{"culvert-length"};
+  NullBuffer discard;
+  std::ostream out(&discard);
+  std::ostringstream err;
+  for (auto _ : state) {
+    std::istringstream in(table);
+    const int status = RunCli(args, in, out, err);
+    if (status != 0) state.SkipWithError("velmora-calc failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kScheduleRows);
+}
+BENCHMARK(BM_VelmoraCalcChineseSchedule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// xlsx into a file in the temporary directory.
+void BM_VelmoraCalcXlsx(benchmark::State& state) {
+  const std::string table = CulvertSchedule(kScheduleRows);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "velmora_bench_lengths.xlsx").string();
+  const std::vector<std::string_view> args{"culvert-length", "--format", "xlsx", "-o", path};
+  NullBuffer discard;
+  std::ostream out(&discard);
+  std::ostringstream err;
+  for (auto _ : state) {
+    std::istringstream in(table);
+    const int status = RunCli(args, in, out, err);
+    if (status != 0) state.SkipWithError(("velmora-calc failed: " + err.str()).c_str());
+  }
+  std::remove(path.c_str());
+  state.SetItemsProcessed(state.iterations() * kScheduleRows);
+}
+BENCHMARK(BM_VelmoraCalcXlsx)->Unit(benchmark::kMillisecond);
+
+// The least the tool must do for the same table: split each record, read its numbers, compute,
+// format the two results and write the record with them; no header binding, no choice words,
+// no row checks, no reading order of the window.
+void BM_BareLoopCulvertLength(benchmark::State& state) {
+  const std::string table = CulvertSchedule(kScheduleRows);
+  NullBuffer discard;
+  std::ostream out(&discard);
+  for (auto _ : state) {
+    CsvReader reader(table);
+    CsvRecord record;
+    OutputBuffer buffer(out);
+    CsvWriter writer(buffer, LineEnding::CrLf, false);
+    reader.Next(record);
+    writer.WriteRecord(record.cells);
+    while (reader.Next(record)) {
+      // Columns: No, station, the 17 numbers in table order, portalAlignment, cap stone, note.
+      double v[17];
+      for (std::size_t i = 0; i < 17; ++i) v[i] = ParseLeadingNumber(record.cells[2 + i]);
+      CulvertLengthInputs in;
+      in.BS = v[0], in.BX = v[1], in.mUpper = v[2], in.mLower = v[3], in.HS = v[4];
+      in.hs = v[5], in.hx = v[6], in.i0 = v[7], in.skewAngle = v[8], in.roadGrade = v[9];
+      in.upperTierHeight = v[10], in.bermWidthUpstream = v[11], in.bermWidthDownstream = v[12];
+      in.HX = v[13], in.b = v[14], in.t = v[15], in.a = v[16];
+      in.portalAlignment = static_cast<PortalAlignment>(record.cells[19][0] - '0');
+      in.capStoneOnSlopeLine = record.cells[20][0] == 't';
+      const auto outcome = CulvertLengthCalc(in);
+      std::string ls;
+      std::string lx;
+      if (const auto* results = std::get_if<CulvertLengthResults>(&outcome)) {
+        ls = FormatNumberText(results->LS);
+        lx = FormatNumberText(results->LX);
+      }
+      const std::array<std::string_view, 3> more{ls, lx, ""};
+      writer.WriteRecordAfter(record.text, more);
+    }
+    buffer.Flush();
+  }
+  state.SetItemsProcessed(state.iterations() * kScheduleRows);
+}
+BENCHMARK(BM_BareLoopCulvertLength)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -1,7 +1,9 @@
 // The CSV reader on any bytes, then the whole batch run. The reader either splits the text or
 // names a line within it; what CsvWriter writes of the records, and each record's own text,
 // read back to the same cells; RunBatch never fails other than with BatchInputError, and its
-// JSON is valid UTF-8 with no raw control character.
+// JSON is valid UTF-8 with no raw control character. The same bytes as GB18030: either an
+// offset inside them or valid UTF-8 that converts back without error; the near-miss check of a
+// header cell never fails.
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,8 @@
 #include "cli/batch_run.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/header_check.h"
+#include "cli/text_encoding.h"
 
 namespace {
 
@@ -89,6 +93,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(back == records);
     Check(again.hasBom() == reader.hasBom());
   }
+
+  std::string utf8;
+  const std::size_t bad = velmora::DecodeToUtf8(velmora::TextEncoding::Gb18030, text, utf8);
+  Check(bad == std::string_view::npos || bad < text.size());
+  if (bad == std::string_view::npos) {
+    Check(velmora::FindInvalidUtf8(utf8) == std::string_view::npos);
+    std::string back;
+    Check(velmora::EncodeFromUtf8(velmora::TextEncoding::Gb18030, utf8, back) ==
+          std::string_view::npos);
+  }
+  const std::string_view names[] = {"BS", "mUpper", "夹角", "skewAngle",
+                                    "左护坡道垂直中线方向总宽度"};
+  velmora::ResembledInputs(text.substr(0, text.find('\n')), names);
 
   for (const auto format : {velmora::OutputFormat::Csv, velmora::OutputFormat::Json}) {
     std::ostringstream out;

@@ -1,7 +1,9 @@
 #include "cli/calculator_binding.h"
 
+#include <tuple>
 #include <variant>
 
+#include "cli/column_names.h"
 #include "cone_slope/core/cone_slope_calc.h"
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
@@ -9,34 +11,71 @@
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
+#include "numeric/parse_station_text.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
 namespace {
 
-constexpr std::array<std::string_view, 5> kCalculatorNames{
-    "culvert-length", "widening", "superelevation", "wing-wall", "cone-slope"};
+// The code a choice column stands for: the enum's value, 1 or 0 for a yes/no choice.
+template <typename Choice>
+constexpr int Code(Choice choice) {
+  return static_cast<int>(choice);
+}
 
-// Choices, with the defaults of a freshly opened window.
-constexpr std::array<ChoiceValue, 4> kBooleanValues{
-    {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}}};
-constexpr std::array<ChoiceValue, 6> kPortalAlignmentValues{
-    {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Parallel", 1}, {"Skewed", 2}}};
-constexpr std::array<ChoiceValue, 6> kGradientRelationValues{
-    {{"0", 0}, {"1", 1}, {"2", 2}, {"None", 0}, {"Consistent", 1}, {"Opposite", 2}}};
-constexpr std::array<ChoiceValue, 2> kWingWallSideValues{{{"Forward", 0}, {"Reverse", 1}}};
-constexpr std::array<ChoiceValue, 6> kEndWallTypeValues{
-    {{"None", 0}, {"Stepped", 1}, {"Sloped", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
-constexpr std::array<ChoiceValue, 6> kPortalTypeValues{
-    {{"None", 0}, {"Square", 1}, {"Skewed", 2}, {"0", 0}, {"1", 1}, {"2", 2}}};
+// Choices; a missing column takes the core's default, that of a freshly opened window. The
+// Chinese words are the windows': the captions of the check boxes and option buttons
+// (洞口与路线平行/斜交, 正翼墙/反翼墙, 台阶式端墙/斜坡式端墙, 洞口正做/斜做,
+// 涵底纵坡与超高一致/相反), 是/否 for the yes/no choices.
+constexpr std::array<ChoiceValue, 6> kBooleanValues{
+    {{"true", 1}, {"false", 0}, {"1", 1}, {"0", 0}, {"是", 1}, {"否", 0}}};
+constexpr std::array<ChoiceValue, 8> kPortalAlignmentValues{{{"0", 0},
+                                                             {"1", 1},
+                                                             {"2", 2},
+                                                             {"None", 0},
+                                                             {"Parallel", 1},
+                                                             {"Skewed", 2},
+                                                             {"平行", 1},
+                                                             {"斜交", 2}}};
+constexpr std::array<ChoiceValue, 8> kGradientRelationValues{{{"0", 0},
+                                                              {"1", 1},
+                                                              {"2", 2},
+                                                              {"None", 0},
+                                                              {"Consistent", 1},
+                                                              {"Opposite", 2},
+                                                              {"一致", 1},
+                                                              {"相反", 2}}};
+constexpr std::array<ChoiceValue, 4> kWingWallSideValues{
+    {{"Forward", 0}, {"Reverse", 1}, {"正翼墙", 0}, {"反翼墙", 1}}};
+constexpr std::array<ChoiceValue, 8> kEndWallTypeValues{{{"None", 0},
+                                                         {"Stepped", 1},
+                                                         {"Sloped", 2},
+                                                         {"0", 0},
+                                                         {"1", 1},
+                                                         {"2", 2},
+                                                         {"台阶式", 1},
+                                                         {"斜坡式", 2}}};
+constexpr std::array<ChoiceValue, 8> kPortalTypeValues{{{"None", 0},
+                                                        {"Square", 1},
+                                                        {"Skewed", 2},
+                                                        {"0", 0},
+                                                        {"1", 1},
+                                                        {"2", 2},
+                                                        {"正做", 1},
+                                                        {"斜做", 2}}};
 
-constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues, 0};
-constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues, 1};
-constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues, 0};
-constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues, 0};
-constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, 1};
-constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, 1};
-constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues, 0};
+constexpr ChoiceColumn kPortalAlignment{"portalAlignment", kPortalAlignmentValues,
+                                        Code(kDefaultPortalAlignment)};
+constexpr ChoiceColumn kCapStoneOnSlopeLine{"capStoneOnSlopeLine", kBooleanValues,
+                                            Code(kDefaultCapStoneOnSlopeLine)};
+constexpr ChoiceColumn kGradientRelation{"gradientRelation", kGradientRelationValues,
+                                         Code(kDefaultGradientRelation)};
+constexpr ChoiceColumn kWingWallSide{"wingWallSide", kWingWallSideValues,
+                                     Code(kDefaultWingWallSide)};
+constexpr ChoiceColumn kEndWallType{"endWallType", kEndWallTypeValues, Code(kDefaultEndWallType)};
+constexpr ChoiceColumn kPortalType{"portalType", kPortalTypeValues, Code(kDefaultPortalType)};
+constexpr ChoiceColumn kHasGradeChange{"hasGradeChange", kBooleanValues,
+                                       Code(kDefaultHasGradeChange)};
 
 constexpr std::array<const ChoiceColumn*, 2> kCulvertLengthChoices{&kPortalAlignment,
                                                                    &kCapStoneOnSlopeLine};
@@ -79,13 +118,21 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 class FieldReader {
 public:
   FieldReader(std::span<const InputField> fields, const std::size_t* columns,
-              const double* defaults, std::span<const std::string_view> cells, std::size_t missing)
-      : fields_(fields), columns_(columns), defaults_(defaults), cells_(cells), missing_(missing) {}
+              const double* defaults, const unsigned char* stations,
+              std::span<const std::string_view> cells, std::size_t missing)
+      : fields_(fields),
+        columns_(columns),
+        defaults_(defaults),
+        stations_(stations),
+        cells_(cells),
+        missing_(missing) {}
 
   double operator()(std::string_view name) {
     const std::size_t slot = Slot(name);
     const std::size_t column = columns_[slot];
-    return column == missing_ ? defaults_[slot] : ParseLeadingNumber(cells_[column]);
+    if (column == missing_) return defaults_[slot];
+    return stations_[slot] != 0 ? ParseStationText(cells_[column])
+                                : ParseLeadingNumber(cells_[column]);
   }
 
 private:
@@ -108,6 +155,7 @@ private:
   std::span<const InputField> fields_;
   const std::size_t* columns_;
   const double* defaults_;
+  const unsigned char* stations_;
   std::span<const std::string_view> cells_;
   std::size_t missing_;
   std::size_t next_ = 0;
@@ -159,7 +207,7 @@ void ComputeSuperelevation(FieldReader& read, const int* choice, RowResults& out
 // The wing wall gives its numbers also when a choice is missing, and then its message as well.
 void ComputeWingWall(FieldReader& read, const int* choice, RowResults& out) {
   const WingWallResults results = WingWallCalc(
-      ReadWingWallInputs(read, choice[0] == 0 ? WingWallSide::Forward : WingWallSide::Reverse,
+      ReadWingWallInputs(read, static_cast<WingWallSide>(choice[0]),
                          static_cast<EndWallType>(choice[1]), static_cast<PortalType>(choice[2])));
   SetNumber(out.numbers[0], results.wallBodyVolume);
   SetNumber(out.numbers[1], results.foundationVolume);
@@ -175,6 +223,58 @@ void ComputeConeSlope(FieldReader& read, const int* choice, RowResults& out) {
   SetNumber(out.numbers[3], results.surfaceArea);
 }
 
+// Every calculator of the batch tool in one place, in the order of the Calculator enum: its
+// command-line name, its columns and how it computes a row. A new calculator is one entry here.
+struct CalculatorEntry {
+  Calculator calculator;
+  std::string_view name;
+  CalculatorColumns columns;
+  void (*compute)(FieldReader& read, const int* choice, RowResults& out);
+};
+
+constexpr std::array kCalculators{
+    CalculatorEntry{Calculator::CulvertLength,
+                    "culvert-length",
+                    {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults},
+                    ComputeCulvertLength},
+    CalculatorEntry{
+        Calculator::Widening, "widening", {kWideningFields, {}, kWideningResults}, ComputeWidening},
+    CalculatorEntry{Calculator::Superelevation,
+                    "superelevation",
+                    {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults},
+                    ComputeSuperelevation},
+    CalculatorEntry{Calculator::WingWall,
+                    "wing-wall",
+                    {kWingWallFields, kWingWallChoices, kWingWallResults},
+                    ComputeWingWall},
+    CalculatorEntry{Calculator::ConeSlope,
+                    "cone-slope",
+                    {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults},
+                    ComputeConeSlope},
+};
+
+// Compute() keeps the choice codes of a row in a fixed array, and RowResults has room for four
+// numbers: a calculator must fit both, and stand at its enum's place.
+constexpr std::size_t kMaxChoices = 3;
+constexpr bool CalculatorsFit() {
+  for (std::size_t i = 0; i < kCalculators.size(); ++i) {
+    const CalculatorEntry& entry = kCalculators[i];
+    if (static_cast<std::size_t>(entry.calculator) != i) return false;
+    if (entry.columns.choices.size() > kMaxChoices) return false;
+    if (entry.columns.results.size() > std::tuple_size_v<decltype(RowResults::numbers)>) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(CalculatorsFit());
+
+constexpr auto kCalculatorNames = [] {
+  std::array<std::string_view, kCalculators.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kCalculators[i].name;
+  return names;
+}();
+
 // The code of a choice cell, or nothing for a value it does not take. An empty cell (blanks
 // aside) counts as no value and takes the default, like a missing column.
 std::optional<int> ReadChoice(const ChoiceColumn& choice, std::string_view cell) {
@@ -186,16 +286,11 @@ std::optional<int> ReadChoice(const ChoiceColumn& choice, std::string_view cell)
   return std::nullopt;
 }
 
-void SetChoiceMessage(const ChoiceColumn& choice, std::string_view cell, std::string& message) {
-  message.assign(choice.name);
-  message.append(": unrecognised value \"");
-  message.append(cell);
-  message.append("\" (takes ");
-  for (std::size_t i = 0; i < choice.values.size(); ++i) {
-    if (i != 0) message.append(i + 1 == choice.values.size() ? " or " : ", ");
-    message.append(choice.values[i].text);
-  }
-  message.append(")");
+void SetChoiceMessage(const ChoiceColumn& choice, std::string_view column, std::string_view cell,
+                      Language language, std::string& message) {
+  std::vector<std::string_view> spellings;
+  for (const ChoiceValue& value : choice.values) spellings.push_back(value.text);
+  message = messages::ChoiceValue(language, column, cell, spellings);
 }
 
 }  // namespace
@@ -210,19 +305,20 @@ std::optional<Calculator> CalculatorFromName(std::string_view name) {
 }
 
 CalculatorColumns ColumnsOf(Calculator calculator) {
-  switch (calculator) {
-    case Calculator::CulvertLength:
-      return {kCulvertLengthFields, kCulvertLengthChoices, kCulvertLengthResults};
-    case Calculator::Widening:
-      return {kWideningFields, {}, kWideningResults};
-    case Calculator::Superelevation:
-      return {kSuperelevationFields, kSuperelevationChoices, kSuperelevationResults};
-    case Calculator::WingWall:
-      return {kWingWallFields, kWingWallChoices, kWingWallResults};
-    case Calculator::ConeSlope:
-      return {kConeSlopeFields, kConeSlopeChoices, kConeSlopeResults};
-  }
-  throw std::logic_error("unknown calculator");
+  return kCalculators.at(static_cast<std::size_t>(calculator)).columns;
+}
+
+std::vector<std::string_view> InputSpellings(Calculator calculator) {
+  const CalculatorColumns columns = ColumnsOf(calculator);
+  std::vector<std::string_view> names;
+  const auto add = [&](std::string_view name) {
+    names.push_back(name);
+    const std::string_view chinese = ChineseColumnName(calculator, name);
+    if (!chinese.empty()) names.push_back(chinese);
+  };
+  for (const InputField& field : columns.fields) add(field.name);
+  for (const ChoiceColumn* choice : columns.choices) add(choice->name);
+  return names;
 }
 
 void RowResults::Clear() {
@@ -231,43 +327,71 @@ void RowResults::Clear() {
 }
 
 CalculatorBinding::CalculatorBinding(Calculator calculator,
-                                     std::span<const std::string_view> header)
+                                     std::span<const std::string_view> header, Language language)
     : calculator_(calculator),
       columns_(ColumnsOf(calculator)),
+      language_(language),
       headerSize_(header.size()),
       fieldColumns_(columns_.fields.size(), kMissing),
-      choiceColumns_(columns_.choices.size(), kMissing) {
+      choiceColumns_(columns_.choices.size(), kMissing),
+      choiceHeaderNames_(columns_.choices.size()) {
   fieldDefaults_.reserve(columns_.fields.size());
   for (const InputField& field : columns_.fields) {
     fieldDefaults_.push_back(ParseLeadingNumber(field.defaultText));
+    stationFields_.push_back(
+        calculator == Calculator::Widening && IsWideningStationField(field.name) ? 1 : 0);
   }
 
+  // Whether `name` is the column `english` by either of its names; notes a Chinese one.
+  bool chineseNames = false;
+  const auto names = [&](std::string_view name, std::string_view english) {
+    if (name == english) return true;
+    const std::string_view chinese = ChineseColumnName(calculator, english);
+    if (chinese.empty() || name != chinese) return false;
+    chineseNames = true;
+    return true;
+  };
   const auto claim = [&](std::size_t& slot, std::size_t column, std::string_view name) {
-    if (slot != kMissing) {
-      throw HeaderError("the header names the input column " + std::string(name) + " twice");
-    }
+    if (slot != kMissing) throw HeaderError(messages::InputColumnTwice(language, name));
     slot = column;
     ++knownColumns_;
   };
   for (std::size_t column = 0; column < header.size(); ++column) {
     const std::string_view name = TrimBlanks(header[column]);
-    bool replaced = name == "message";
-    for (const std::string_view result : columns_.results) replaced = replaced || name == result;
-    if (!replaced) passThrough_.push_back(column);
+    bool known = false;
     for (std::size_t i = 0; i < columns_.fields.size(); ++i) {
-      if (columns_.fields[i].name == name) claim(fieldColumns_[i], column, name);
+      if (!names(name, columns_.fields[i].name)) continue;
+      claim(fieldColumns_[i], column, name);
+      numberColumns_.push_back({column, i});
+      known = true;
     }
     for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
-      if (columns_.choices[i]->name == name) claim(choiceColumns_[i], column, name);
+      if (!names(name, columns_.choices[i]->name)) continue;
+      claim(choiceColumns_[i], column, name);
+      choiceHeaderNames_[i] = std::string(name);
+      known = true;
     }
+    bool replaced = name == kMessageColumn || name == kMessageColumnChinese;
+    if (name == kMessageColumnChinese) chineseNames = true;
+    for (const std::string_view result : columns_.results) {
+      replaced = names(name, result) || replaced;
+    }
+    if (!replaced) passThrough_.push_back(column);
+    if (!known && !replaced) unknown_.push_back(column);
   }
+
+  for (const std::string_view result : columns_.results) {
+    const std::string_view chinese = ChineseColumnName(calculator, result);
+    resultNames_.push_back(chineseNames && !chinese.empty() ? chinese : result);
+  }
+  messageName_ = chineseNames ? kMessageColumnChinese : kMessageColumn;
 }
 
 void CalculatorBinding::Compute(std::span<const std::string_view> cells,
                                 RowResults& results) const {
   if (cells.size() < headerSize_) throw std::logic_error("row shorter than its header");
   results.Clear();
-  std::array<int, 3> codes{};
+  std::array<int, kMaxChoices> codes{};
   for (std::size_t i = 0; i < columns_.choices.size(); ++i) {
     const ChoiceColumn& choice = *columns_.choices[i];
     if (choiceColumns_[i] == kMissing) {
@@ -277,34 +401,19 @@ void CalculatorBinding::Compute(std::span<const std::string_view> cells,
     const std::string_view cell = cells[choiceColumns_[i]];
     const std::optional<int> code = ReadChoice(choice, cell);
     if (!code) {
-      SetChoiceMessage(choice, cell, results.message);
+      SetChoiceMessage(choice, choiceHeaderNames_[i], cell, language_, results.message);
       return;
     }
     codes[i] = *code;
   }
 
-  FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(), cells, kMissing);
+  FieldReader read(columns_.fields, fieldColumns_.data(), fieldDefaults_.data(),
+                   stationFields_.data(), cells, kMissing);
   try {
-    switch (calculator_) {
-      case Calculator::CulvertLength:
-        ComputeCulvertLength(read, codes.data(), results);
-        break;
-      case Calculator::Widening:
-        ComputeWidening(read, codes.data(), results);
-        break;
-      case Calculator::Superelevation:
-        ComputeSuperelevation(read, codes.data(), results);
-        break;
-      case Calculator::WingWall:
-        ComputeWingWall(read, codes.data(), results);
-        break;
-      case Calculator::ConeSlope:
-        ComputeConeSlope(read, codes.data(), results);
-        break;
-    }
+    kCalculators.at(static_cast<std::size_t>(calculator_)).compute(read, codes.data(), results);
   } catch (const ArithmeticFault& fault) {
     results.Clear();
-    results.message.assign(ArithmeticFaultKindName(fault.kind()));
+    results.message.assign(messages::FaultKind(fault.kind(), language_));
   }
 }
 

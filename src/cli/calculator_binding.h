@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/cli_messages.h"
 #include "numeric/input_field.h"
 
 namespace velmora {
@@ -31,8 +32,9 @@ struct ChoiceValue {
   int code;
 };
 
-// A choice column: its record field name, the spellings it takes (matched without regard to
-// ASCII case, blanks around the cell ignored) and the code of a freshly opened window.
+// A choice column: its record field name, the spellings it takes (codes, English words and the
+// window's Chinese words, matched without regard to ASCII case, blanks around the cell ignored)
+// and the code of a freshly opened window.
 struct ChoiceColumn {
   std::string_view name;
   std::span<const ChoiceValue> values;
@@ -46,6 +48,10 @@ struct CalculatorColumns {
   std::span<const std::string_view> results;
 };
 CalculatorColumns ColumnsOf(Calculator calculator);
+
+// Every name the calculator's inputs (numbers and choices) take: record field names and Chinese
+// names.
+std::vector<std::string_view> InputSpellings(Calculator calculator);
 
 // A header the binding cannot use: an input column named twice.
 class HeaderError : public std::runtime_error {
@@ -64,14 +70,33 @@ struct RowResults {
 
 class CalculatorBinding {
 public:
-  // Header names are matched exactly (case matters: hs and HS differ), blanks around them aside.
-  CalculatorBinding(Calculator calculator, std::span<const std::string_view> header);
+  // A numeric input column of the header and the input it gives (an index into fields()).
+  struct NumberColumn {
+    std::size_t column;
+    std::size_t field;
+  };
 
-  std::span<const std::string_view> resultNames() const { return columns_.results; }
+  // Header names are matched exactly (case matters: hs and HS differ), blanks around them aside,
+  // against each column's record field name and its Chinese name. Row messages are written in
+  // `language`.
+  CalculatorBinding(Calculator calculator, std::span<const std::string_view> header,
+                    Language language = Language::En);
+
+  // The result columns and the message column, named in Chinese when the header names any
+  // column by its Chinese name, else by their record field names.
+  std::span<const std::string_view> resultNames() const { return resultNames_; }
+  std::string_view messageName() const { return messageName_; }
 
   // The input columns that go to the output, in their order: every one except those named like
-  // a result column or "message", which the run writes afresh.
+  // a result column or the message column (in either language), which the run writes afresh.
   std::span<const std::size_t> passThroughColumns() const { return passThrough_; }
+
+  // Header columns that are no input, result or message column.
+  std::span<const std::size_t> unknownColumns() const { return unknown_; }
+
+  // The numeric input columns, in header order.
+  std::span<const NumberColumn> numberColumns() const { return numberColumns_; }
+  std::span<const InputField> fields() const { return columns_.fields; }
 
   // How many header columns the calculator reads (numbers and choices).
   std::size_t knownColumnCount() const { return knownColumns_; }
@@ -84,11 +109,18 @@ private:
 
   Calculator calculator_;
   CalculatorColumns columns_;
+  Language language_;
   std::size_t headerSize_;
-  std::vector<std::size_t> fieldColumns_;   // per numeric input, its column or kMissing
-  std::vector<double> fieldDefaults_;       // per numeric input, its default text's value
-  std::vector<std::size_t> choiceColumns_;  // per choice, its column or kMissing
+  std::vector<std::size_t> fieldColumns_;       // per numeric input, its column or kMissing
+  std::vector<double> fieldDefaults_;           // per numeric input, its default text's value
+  std::vector<unsigned char> stationFields_;    // per numeric input, 1 when it reads chainage
+  std::vector<std::size_t> choiceColumns_;      // per choice, its column or kMissing
+  std::vector<std::string> choiceHeaderNames_;  // per choice, as the header names it
+  std::vector<std::string_view> resultNames_;
+  std::string_view messageName_;
   std::vector<std::size_t> passThrough_;
+  std::vector<std::size_t> unknown_;
+  std::vector<NumberColumn> numberColumns_;
   std::size_t knownColumns_ = 0;
 };
 

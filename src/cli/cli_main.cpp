@@ -1,21 +1,18 @@
 #include "cli/cli_main.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "cli/batch_run.h"
+#include "cli/cli_messages.h"
 #include "cli/cli_options.h"
+#include "cli/input_decoding.h"
+#include "cli/platform_io.h"
+#include "cli/text_encoding.h"
+#include "cli/xlsx_writer.h"
+#include "velmora_version.h"
 
 namespace velmora {
 namespace {
@@ -57,79 +54,6 @@ std::optional<std::string> ReadStream(std::istream& in) {
   return text;
 }
 
-// The whole file, or nothing with errno set.
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string text;
-  struct stat info {};
-  if (::fstat(::fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-    text.reserve(static_cast<std::size_t>(info.st_size));
-  }
-  char block[1 << 16];
-  std::size_t count = 0;
-  while ((count = std::fread(block, 1, sizeof block, file)) > 0) text.append(block, count);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) {
-    errno = error;
-    return std::nullopt;
-  }
-  return text;
-}
-
-// The output file while the run writes it: a temporary file in OUTPUT's directory, renamed
-// over OUTPUT by Commit(); removed when the run fails (or throws).
-class PendingOutput {
-public:
-  explicit PendingOutput(const std::string& target) : target_(target) {
-    const std::filesystem::path path(target);
-    std::string name(".");
-    name.append(path.filename().string()).append(".XXXXXX");
-    std::string pattern = (path.parent_path() / name).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return;
-    // mkstemp makes the file private; give it the mode a new OUTPUT would get.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, static_cast<mode_t>(0666 & ~mask));
-    ::close(fd);
-    temporary_ = pattern;
-    stream_.open(temporary_, std::ios::binary | std::ios::trunc);
-  }
-
-  PendingOutput(const PendingOutput&) = delete;
-  PendingOutput& operator=(const PendingOutput&) = delete;
-
-  ~PendingOutput() {
-    if (!committed_ && !temporary_.empty()) {
-      stream_.close();
-      std::remove(temporary_.c_str());
-    }
-  }
-
-  bool opened() const { return stream_.is_open(); }
-  std::ostream& stream() { return stream_; }
-
-  // Empty on success, else what failed.
-  std::string Commit() {
-    stream_.close();
-    if (stream_.fail()) return "cannot write " + target_;
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      return "cannot write " + target_ + ": " + std::strerror(errno);
-    }
-    committed_ = true;
-    return {};
-  }
-
-private:
-  std::string target_;
-  std::string temporary_;
-  std::ofstream stream_;
-  bool committed_ = false;
-};
-
 int Fail(std::ostream& err, std::string_view message) {
   err << kProgram << ": " << message << '\n';
   return 2;
@@ -139,58 +63,97 @@ int Fail(std::ostream& err, std::string_view message) {
 
 int RunCli(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
            std::ostream& err) {
-  const ParsedArguments parsed = ParseArguments(args);
+  const ParsedArguments parsed = ParseArguments(args, LanguageFromEnvironment());
+  const Language language = parsed.options.language;
   if (parsed.action == ParsedArguments::Action::Help) {
-    out << HelpText();
+    out << HelpText(language);
+    out.flush();
+    return 0;
+  }
+  if (parsed.action == ParsedArguments::Action::Version) {
+    out << kProgram << ' ' << kVersion << '\n';
     out.flush();
     return 0;
   }
   if (parsed.action == ParsedArguments::Action::UsageError) {
-    err << kProgram << ": " << parsed.error << '\n'
-        << "Try '" << kProgram << " --help' for more information.\n";
+    err << kProgram << ": " << parsed.error << '\n' << messages::TryHelp(language) << '\n';
     return 2;
   }
   const CliOptions& options = parsed.options;
 
   const bool fromStdin = options.input == "-";
-  const std::string inputName = fromStdin ? "standard input" : options.input;
-  const std::optional<std::string> input = fromStdin ? ReadStream(in) : ReadFile(options.input);
+  const std::string inputName =
+      fromStdin ? std::string(messages::StandardInput(language)) : options.input;
+  std::string problem;
+  const std::optional<std::string> input =
+      fromStdin ? ReadStream(in) : ReadWholeFile(options.input, problem);
   if (!input) {
-    return Fail(err, "cannot read " + inputName + (fromStdin ? "" : ": ") +
-                         (fromStdin ? "" : std::strerror(errno)));
+    return Fail(err, messages::CannotRead(language, inputName, fromStdin ? "" : problem));
   }
+  const DecodedInput decoded = DecodeInput(*input, options.encoding, language, inputName);
+  if (!decoded.error.empty()) return Fail(err, decoded.error);
+  const std::string_view text =
+      decoded.encoding == TextEncoding::Utf8 ? std::string_view(*input) : decoded.converted;
 
   const bool toStdout = !options.output || *options.output == "-";
-  std::optional<PendingOutput> pending;
+  std::optional<ReplacingOutputFile> pending;
   if (!toStdout) {
     pending.emplace(*options.output);
     if (!pending->opened()) {
       return Fail(err,
-                  "cannot create a file beside " + *options.output + ": " + std::strerror(errno));
+                  messages::CannotCreateBeside(language, *options.output, pending->openProblem()));
     }
   }
   std::ostream& sink = toStdout ? out : pending->stream();
 
+  BatchSettings settings;
+  settings.format = options.format;
+  settings.language = language;
+  settings.strict = options.strict;
+  settings.keep = options.keep;
+  const TextEncoding outputEncoding = options.format == OutputFormat::Csv
+                                          ? options.outputEncoding.value_or(decoded.encoding)
+                                          : TextEncoding::Utf8;
+  // A byte order mark marks UTF-8; in a GB18030 file it would show as stray characters.
+  settings.byteOrderMark = outputEncoding == TextEncoding::Utf8;
+  if (options.format == OutputFormat::Xlsx) settings.xlsxPath = pending->ClosedPath();
+
   BatchSummary summary;
   try {
-    summary = RunBatch(options.calculator, options.format, *input, sink);
+    if (outputEncoding == TextEncoding::Utf8) {
+      summary = RunBatch(options.calculator, settings, text, sink);
+    } else {
+      EncodingStreamBuf encoder(*sink.rdbuf(), outputEncoding);
+      std::ostream encoded(&encoder);
+      summary = RunBatch(options.calculator, settings, text, encoded);
+      if (!encoder.Finish()) sink.setstate(std::ios::badbit);
+    }
   } catch (const BatchInputError& error) {
     const std::string where =
         inputName + (error.line() != 0 ? ":" + std::to_string(error.line()) : std::string());
     return Fail(err, where + ": " + error.what());
+  } catch (const XlsxError& error) {
+    return Fail(err, messages::CannotWrite(language, *options.output, error.what()));
   }
 
   if (toStdout) {
     out.flush();
-    if (!out) return Fail(err, "cannot write standard output");
-  } else if (const std::string problem = pending->Commit(); !problem.empty()) {
-    return Fail(err, problem);
+    if (!out)
+      return Fail(err, messages::CannotWrite(language, messages::StandardOutput(language), ""));
+  } else if (!sink) {
+    return Fail(err, messages::CannotWrite(language, *options.output, ""));
+  } else if (std::string reason; !pending->Commit(reason)) {
+    return Fail(err, messages::CannotWrite(language, *options.output, reason));
   }
 
+  const std::string_view calculatorName =
+      CalculatorNames()[static_cast<std::size_t>(options.calculator)];
+  for (const std::string& warning : summary.warnings) {
+    err << kProgram << ": " << messages::Warning(language) << warning << '\n';
+  }
   if (summary.knownColumns == 0) {
-    err << kProgram << ": warning: the header of " << inputName << " names no input column of "
-        << CalculatorNames()[static_cast<std::size_t>(options.calculator)]
-        << "; every row takes the default inputs\n";
+    err << kProgram << ": " << messages::Warning(language)
+        << messages::NoKnownColumnWarning(language, inputName, calculatorName) << '\n';
   }
   return summary.rowsWithMessage == 0 ? 0 : 1;
 }

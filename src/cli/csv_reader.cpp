@@ -22,8 +22,12 @@ std::size_t CountLineBreaks(std::string_view text) {
 
 }  // namespace
 
-CsvSyntaxError::CsvSyntaxError(std::size_t line, const std::string& what)
-    : std::runtime_error(what), line_(line) {}
+CsvSyntaxError::CsvSyntaxError(std::size_t line, Kind kind)
+    : std::runtime_error(kind == Kind::UnterminatedQuote
+                             ? "unterminated quoted cell"
+                             : "text after the closing quote of a cell"),
+      line_(line),
+      kind_(kind) {}
 
 CsvReader::CsvReader(std::string_view text) : text_(text) {
   if (text_.starts_with(kBom)) {
@@ -84,7 +88,7 @@ void CsvReader::ReadQuotedCell(CsvRecord& record) {
   for (;;) {
     const std::size_t quote = text_.find('"', pos_);
     if (quote == std::string_view::npos) {
-      throw CsvSyntaxError(openLine, "unterminated quoted cell");
+      throw CsvSyntaxError(openLine, CsvSyntaxError::Kind::UnterminatedQuote);
     }
     line_ += CountLineBreaks(text_.substr(pos_, quote - pos_));
     if (quote + 1 < text_.size() && text_[quote + 1] == '"') {
@@ -110,7 +114,7 @@ void CsvReader::ReadQuotedCell(CsvRecord& record) {
     break;
   }
   if (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r') {
-    throw CsvSyntaxError(line_, "text after the closing quote of a cell");
+    throw CsvSyntaxError(line_, CsvSyntaxError::Kind::TextAfterQuote);
   }
 }
 

@@ -17,13 +17,17 @@ enum class LineEnding { Lf, CrLf };
 // A record the reader cannot split: an unterminated quoted cell, or text after a closing quote.
 class CsvSyntaxError : public std::runtime_error {
 public:
-  CsvSyntaxError(std::size_t line, const std::string& what);
+  enum class Kind { UnterminatedQuote, TextAfterQuote };
+
+  CsvSyntaxError(std::size_t line, Kind kind);
 
   // The line (from 1) where the faulty record or cell starts.
   std::size_t line() const noexcept { return line_; }
+  Kind kind() const noexcept { return kind_; }
 
 private:
   std::size_t line_;
+  Kind kind_;
 };
 
 struct CsvRecord {

@@ -1,7 +1,9 @@
 #include "cli/batch_run.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "cone_slope/core/cone_slope_calc.h"
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
+#include "support/row_name.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -72,6 +75,8 @@ struct TableCase {
   std::string output;
   std::size_t rowsWithMessage;
 };
+
+void PrintTo(const TableCase& row, std::ostream* out) { *out << row.name; }
 
 class CliBatchTables : public ::testing::TestWithParam<TableCase> {};
 
@@ -155,9 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
             "portalAlignment,capStoneOnSlopeLine\n3,true\n1,yes\n",
             "portalAlignment,capStoneOnSlopeLine,LS,LX,message\n"
             "3,true,,,\"portalAlignment: unrecognised value \"\"3\"\" (takes 0, 1, 2, None, "
-            "Parallel or Skewed)\"\n"
+            "Parallel, Skewed, 平行 or 斜交)\"\n"
             "1,yes,,,\"capStoneOnSlopeLine: unrecognised value \"\"yes\"\" (takes true, false, "
-            "1 or 0)\"\n",
+            "1, 0, 是 or 否)\"\n",
             2},
         TableCase{"result_columns_of_an_earlier_run_are_replaced", C::CulvertLength,
                   "No,LS,LX,message\n1,9,9,old\n",
@@ -186,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         TableCase{"invalid_utf8_passes_through", C::CulvertLength, "note\n\xFF\xC3(\n",
                   std::string("note,LS,LX,message\n\xFF\xC3(,") + kDefaultLengths + ",\n", 0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Widening, CliBatchTables,
@@ -207,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         TableCase{"overflowing_cell", C::Widening, "fullWideningWidth\n&H100000000\n",
                   "fullWideningWidth,wideningWidth,message\n&H100000000,,Overflow\n", 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Superelevation, CliBatchTables,
@@ -230,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "No,wideningWidth,gradientRelation,newBS,newBX,newHS,newHX,message\n"
                   "1,0.5,1,4.25,4.75,2.67,2.49,\n",
                   0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     WingWall, CliBatchTables,
@@ -263,12 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{
             "wing_wall_side_has_no_code", C::WingWall, "wingWallSide\n1\n",
             "wingWallSide,wallBodyVolume,foundationVolume,topFaceArea,message\n"
-            "1,,,,\"wingWallSide: unrecognised value \"\"1\"\" (takes Forward or Reverse)\"\n",
+            "1,,,,\"wingWallSide: unrecognised value \"\"1\"\" (takes Forward, Reverse, 正翼墙 or "
+            "反翼墙)\"\n",
             1},
         TableCase{"fault_leaves_no_numbers", C::WingWall, "m\n0\n",
                   "m,wallBodyVolume,foundationVolume,topFaceArea,message\n0,,,,DivisionByZero\n",
                   1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     ConeSlope, CliBatchTables,
@@ -287,10 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         TableCase{"unrecognised_grade_change", C::ConeSlope, "hasGradeChange\nyes\n",
                   "hasGradeChange,fillVolume,pitchingVolume,foundationVolume,surfaceArea,message\n"
-                  "yes,,,,,\"hasGradeChange: unrecognised value \"\"yes\"\" (takes true, false, 1 "
-                  "or 0)\"\n",
+                  "yes,,,,,\"hasGradeChange: unrecognised value \"\"yes\"\" (takes true, false, 1, "
+                  "0, 是 or 否)\"\n",
                   1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(CliBatchRun, TwoStageConeSlopeFillAsItsCoreGivesIt) {
   EXPECT_TRUE(ConeSlopeCells(true).starts_with("39.8132690997768,"));
@@ -329,18 +335,18 @@ struct InputErrorCase {
   std::string message;
 };
 
+void PrintTo(const InputErrorCase& row, std::ostream* out) { *out << row.name; }
+
 class CliBatchInputErrors : public ::testing::TestWithParam<InputErrorCase> {};
 
 TEST_P(CliBatchInputErrors, Throw) {
   const InputErrorCase& c = GetParam();
   std::ostringstream out;
-  try {
-    RunBatch(C::CulvertLength, OutputFormat::Csv, c.input, out);
-    FAIL() << "no error";
-  } catch (const BatchInputError& error) {
-    EXPECT_EQ(error.line(), c.line);
-    EXPECT_EQ(std::string(error.what()), c.message);
-  }
+  EXPECT_THAT(
+      [&] { RunBatch(C::CulvertLength, OutputFormat::Csv, c.input, out); },
+      ::testing::Throws<BatchInputError>(::testing::AllOf(
+          ::testing::Property("line", &BatchInputError::line, c.line),
+          ::testing::Property("what", &BatchInputError::what, ::testing::StrEq(c.message)))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,30 +362,33 @@ INSTANTIATE_TEST_SUITE_P(
                                      3, "unterminated quoted cell"},
                       InputErrorCase{"malformed_header", "No,\"note\"x\n", 1,
                                      "text after the closing quote of a cell"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
-// The example of --help, run as it stands there.
+// The example of --help, in either language, run as it stands there.
 TEST(CliHelpText, ExampleIsWhatTheToolWrites) {
-  const std::string help = HelpText();
-  const auto block = [&](std::string_view from, std::string_view to) {
-    std::size_t start = help.find(from);
-    EXPECT_NE(start, std::string::npos) << from;
-    start = help.find('\n', start) + 1;
-    const std::size_t end = to.empty() ? help.size() : help.find(to, start);
-    std::string text;
-    for (std::size_t line = start; line < end;) {
-      const std::size_t next = help.find('\n', line) + 1;
-      text += help.substr(line + 2, next - line - 2);  // drop the indent
-      line = next;
-    }
-    return text;
-  };
-  const std::string input = block("$ cat culverts.csv", "  $ velmora-calc");
-  const std::string output = block("$ cat lengths.csv", "");
-  ASSERT_FALSE(input.empty());
-  const TableRun run = RunText(C::CulvertLength, input);
-  EXPECT_EQ(run.text, output);
-  EXPECT_EQ(run.summary.rowsWithMessage, 1u);  // the example's exit status is 1
+  for (const Language language : {Language::En, Language::Zh}) {
+    SCOPED_TRACE(language == Language::Zh ? "zh" : "en");
+    const std::string help = HelpText(language);
+    const auto block = [&](std::string_view from, std::string_view to) {
+      std::size_t start = help.find(from);
+      EXPECT_NE(start, std::string::npos) << from;
+      start = help.find('\n', start) + 1;
+      const std::size_t end = to.empty() ? help.size() : help.find(to, start);
+      std::string text;
+      for (std::size_t line = start; line < end;) {
+        const std::size_t next = help.find('\n', line) + 1;
+        text += help.substr(line + 2, next - line - 2);  // drop the indent
+        line = next;
+      }
+      return text;
+    };
+    const std::string input = block("$ cat culverts.csv", "  $ velmora-calc");
+    const std::string output = block("$ cat lengths.csv", "");
+    ASSERT_FALSE(input.empty());
+    const TableRun run = RunText(C::CulvertLength, input);
+    EXPECT_EQ(run.text, output);
+    EXPECT_EQ(run.summary.rowsWithMessage, 1u);  // the example's exit status is 1
+  }
 }
 
 }  // namespace

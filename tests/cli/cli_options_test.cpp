@@ -1,7 +1,9 @@
 #include "cli/cli_options.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ struct ArgumentCase {
   OutputFormat format = OutputFormat::Csv;
   std::string error = "";
 };
+
+void PrintTo(const ArgumentCase& row, std::ostream* out) { *out << row.name; }
 
 class CliArgumentCases : public ::testing::TestWithParam<ArgumentCase> {};
 
@@ -71,6 +75,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "-o"},
         ArgumentCase{"help_wins", {"nonsense", "--help"}, Action::Help},
         ArgumentCase{"short_help", {"-h"}, Action::Help},
+        ArgumentCase{"version_wins", {"culvert", "--version"}, Action::Version},
+        ArgumentCase{"first_of_help_and_version_wins", {"--version", "-h"}, Action::Version},
+        ArgumentCase{"version_after_double_dash_is_the_input",
+                     {"culvert-length", "--", "--version"},
+                     Action::Run,
+                     Calculator::CulvertLength,
+                     "--version"},
         ArgumentCase{"nothing",
                      {},
                      Action::UsageError,
@@ -128,18 +139,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "-",
                      {},
                      {},
-                     "unknown format 'xml' (use csv or json)"}),
-    [](const auto& row) { return std::string(row.param.name); });
+                     "unknown format 'xml' (use csv, json or xlsx)"}),
+    testing::RowName());
 
 TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
   const std::string help = HelpText();
   for (const std::string_view name : CalculatorNames()) {
     EXPECT_NE(help.find(name), std::string::npos) << name;
   }
-  for (const std::string_view entry : {"roadGrade=0.00", "zeroWideningStation=15038.889",
-                                       "portalAlignment: 0/None*, 1/Parallel, 2/Skewed",
-                                       "endWallType: None/0, Stepped/1*, Sloped/2",
-                                       "hasGradeChange: true/1, false/0*", "EXAMPLE"}) {
+  for (const std::string_view entry :
+       {"roadGrade/路基纵坡=0.00", "zeroWideningStation/加宽为0时桩号=15038.889",
+        "portalAlignment/洞口与路线: 0/None*, 1/Parallel/平行, 2/Skewed/斜交",
+        "endWallType/端墙: None/0, Stepped/1/台阶式*, Sloped/2/斜坡式",
+        "hasGradeChange/有变坡点: true/1/是, false/0/否*", "EXAMPLE"}) {
     EXPECT_NE(help.find(entry), std::string::npos) << entry;
   }
 }

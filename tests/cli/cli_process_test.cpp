@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
-#include "run_process.h"
+#include "support/row_name.h"
+#include "support/run_process.h"
+#include "support/scoped_locale.h"
+#include "velmora_version.h"
 
 namespace velmora {
 namespace {
@@ -40,6 +44,7 @@ protected:
   }
 
   TemporaryDirectory dir_;
+  testing::ScopedLocale locale_{nullptr, nullptr, nullptr};  // English texts whatever the desktop
 };
 
 TEST_F(CliCalcProcess, ExitZeroWhenEveryRowComputes) {
@@ -74,11 +79,20 @@ TEST_F(CliCalcProcess, HelpGoesToStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
+TEST_F(CliCalcProcess, VersionIsTheProjectVersion) {
+  const ProcessResult run = Calc({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "velmora-calc " + std::string(kVersion) + "\n");
+  EXPECT_EQ(run.err, "");
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
   std::string err;
 };
+
+void PrintTo(const UsageCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCalcUsage : public CliCalcProcess, public ::testing::WithParamInterface<UsageCase> {};
 
@@ -99,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Try 'velmora-calc --help' for more information.\n"},
         UsageCase{"bad_format",
                   {"widening", "--format", "xml"},
-                  "velmora-calc: unknown format 'xml' (use csv or json)\n"
+                  "velmora-calc: unknown format 'xml' (use csv, json or xlsx)\n"
                   "Try 'velmora-calc --help' for more information.\n"},
         UsageCase{"missing_file",
                   {"widening", "absent.csv"},
@@ -107,11 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"directory_as_input",
                   {"widening", "."},
                   "velmora-calc: cannot read .: Is a directory\n"},
+        UsageCase{"directory_as_output",
+                  {"widening", "-o", "."},
+                  "velmora-calc: cannot write .: Is a directory\n"},
         UsageCase{"output_in_a_missing_directory",
                   {"widening", "-o", "nowhere/out.csv"},
                   "velmora-calc: cannot create a file beside nowhere/out.csv: No such file or "
                   "directory\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST_F(CliCalcProcess, EmptyFileIsNoTable) {
   WriteFileText(File("empty.csv"), "");
@@ -162,6 +179,48 @@ TEST_F(CliCalcProcess, OutputMayOverwriteItsInput) {
   EXPECT_EQ(ReadFileText(File("table.csv")), kTableOut);
 }
 
+TEST_F(CliCalcProcess, OutputReplacesAnExistingFile) {
+  WriteFileText(File("in.csv"), kTable);
+  WriteFileText(File("out.csv"), "an older and longer output than the new one\n\n\n\n\n\n\n");
+  const ProcessResult run = Calc({"culvert-length", "in.csv", "-o", "out.csv"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileText(File("out.csv")), kTableOut);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"in.csv", "out.csv"}));
+}
+
+// The streams carry bytes, whatever the system: the CR of CR LF is neither dropped on the way in
+// nor doubled on the way out, and a 0x1A byte (the end of a text stream on Windows) is cell text.
+TEST_F(CliCalcProcess, StandardStreamsPassEveryByte) {
+  const std::string input =
+      "No,skewAngle,note\r\n1,0,a\x1A"
+      "b\r\n2,0,c\r\n";
+  const ProcessResult run = Calc({"culvert-length"}, input);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "No,skewAngle,note,LS,LX,message\r\n"
+            "1,0,a\x1A"
+            "b,5.34883720930233,6.21621621621622,\r\n"
+            "2,0,c,5.34883720930233,6.21621621621622,\r\n");
+}
+
+// File names beyond ASCII, as Chinese users name their tables (Windows needs the wide-character
+// file functions for them).
+TEST_F(CliCalcProcess, ChineseFileNames) {
+  const std::string input = "涵洞 表.csv";
+  const std::string output = "结果.csv";
+  const auto path = [&](const std::string& name) {
+    return dir_.path() / fs::path(std::u8string(name.begin(), name.end()));
+  };
+  WriteFileText(path(input), kTable);
+  ProcessResult run = Calc({"culvert-length", input, "-o", output});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileText(path(output)), kTableOut);
+
+  run = Calc({"culvert-length", "缺少.csv"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "velmora-calc: cannot read 缺少.csv: No such file or directory\n");
+}
+
 TEST_F(CliCalcProcess, RowsWithMessagesStillGiveTheOutputFile) {
   const ProcessResult run = Calc({"widening", "-o", "out.csv"}, "culvertStation\n1\n");
   EXPECT_EQ(run.exitCode, 1);
@@ -173,6 +232,8 @@ struct FailedOutputCase {
   const char* name;
   std::string input;
 };
+
+void PrintTo(const FailedOutputCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCalcFailedOutput : public CliCalcProcess,
                             public ::testing::WithParamInterface<FailedOutputCase> {};
@@ -203,17 +264,20 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedOutputCase{"unterminated_quote", "No\n1\n\"open\n"},
                       FailedOutputCase{"after_many_rows", LongTableThenUnterminatedQuote()},
                       FailedOutputCase{"input_column_twice", "BS,BS\n1,2\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
-TEST_F(CliCalcProcess, InvalidUtf8AndControlBytesDoNotHurt) {
-  const std::string input = std::string("No,note,BS\n1,\xFF\xFE\x01,\xC3\x28\n2,", 22) +
-                            std::string("\0\x80,\xE4\xB8\n", 6);
+// Control bytes and NUL in valid UTF-8 pass through; bytes that are no text at all are refused
+// (the encoding tests show how).
+TEST_F(CliCalcProcess, ControlBytesDoNotHurt) {
+  using namespace std::string_literals;
+  const std::string input = "No,note,BS\n1,\x01\x7F,\x02\n2,\0\x1B,\xE4\xB8\xAD\n"s;
   for (const char* format : {"csv", "json"}) {
     const ProcessResult run = Calc({"culvert-length", "--format", format}, input);
     EXPECT_EQ(run.exitCode, 0) << format << run.err;
   }
   const ProcessResult json = Calc({"culvert-length", "--format", "json"}, input);
-  EXPECT_NE(json.out.find("\"note\":\"\\ufffd\\ufffd\\u0001\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"note\":\"\\u0001\x7F\""), std::string::npos) << json.out;
+  EXPECT_NE(json.out.find("\"BS\":\"中\""), std::string::npos) << json.out;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "cli/csv_reader.h"
+#include "support/row_name.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,8 @@ struct ReadCase {
   bool bom = false;
   LineEnding lineEnding = LineEnding::Lf;
 };
+
+void PrintTo(const ReadCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCsvReaderCases : public ::testing::TestWithParam<ReadCase> {};
 
@@ -69,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xEF\xBB\xBF"
                    "b"}}},
         ReadCase{"nul_byte_is_text", std::string("a\0b\n", 4), {{std::string("a\0b", 3)}}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(CliCsvReader, RecordsKnowTheLineTheyStartOn) {
   CsvReader reader("a\n\"x\ny\"\n\nb\r\n\"p\r\nq\"\nc\n");
@@ -99,19 +104,21 @@ struct SyntaxCase {
   std::string message;
 };
 
+void PrintTo(const SyntaxCase& row, std::ostream* out) { *out << row.name; }
+
 class CliCsvSyntaxCases : public ::testing::TestWithParam<SyntaxCase> {};
 
 TEST_P(CliCsvSyntaxCases, NamesTheLine) {
   const SyntaxCase& c = GetParam();
   CsvReader reader(c.text);
   CsvRecord record;
-  try {
-    while (reader.Next(record)) {}
-    FAIL() << "no error";
-  } catch (const CsvSyntaxError& error) {
-    EXPECT_EQ(error.line(), c.line);
-    EXPECT_EQ(std::string(error.what()), c.message);
-  }
+  EXPECT_THAT(
+      [&] {
+        while (reader.Next(record)) {}
+      },
+      ::testing::Throws<CsvSyntaxError>(::testing::AllOf(
+          ::testing::Property("line", &CsvSyntaxError::line, c.line),
+          ::testing::Property("what", &CsvSyntaxError::what, ::testing::StrEq(c.message)))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "text after the closing quote of a cell"},
         SyntaxCase{"text_after_a_multiline_cell", "a\n\"x\ny\" z\n", 3,
                    "text after the closing quote of a cell"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

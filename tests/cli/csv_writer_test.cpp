@@ -1,7 +1,9 @@
 #include "cli/csv_writer.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ struct WriteCase {
   bool bom;
   std::string text;
 };
+
+void PrintTo(const WriteCase& row, std::ostream* out) { *out << row.name; }
 
 class CliCsvWriterCases : public ::testing::TestWithParam<WriteCase> {};
 
@@ -67,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "\"\xEF\xBB\xBF"
                                 "a\",\xEF\xBB\xBF"
                                 "b\n"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(CliCsvWriter, WhatItWritesReadsBackCellForCell) {
   const std::vector<std::vector<std::string_view>> records{

@@ -1,7 +1,9 @@
 #include "cli/json_writer.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ struct EscapeCase {
   std::string text;
   std::string json;
 };
+
+void PrintTo(const EscapeCase& row, std::ostream* out) { *out << row.name; }
 
 class CliJsonStringCases : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -43,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"above_u10ffff", "\xF4\x90\x80\x80",
                                  "\"\\ufffd\\ufffd\\ufffd\\ufffd\""},
                       EscapeCase{"truncated_at_the_end", "x\xE4\xB8", "\"x\\ufffd\\ufffd\""}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 std::string WriteRows(const std::vector<std::string_view>& names,
                       const std::vector<std::vector<std::string_view>>& rows) {

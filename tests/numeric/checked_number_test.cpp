@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "numeric/checked_number.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -17,15 +21,12 @@ struct FaultCase {
   Kind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 class CheckedNumberFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(CheckedNumberFaults, RaiseTheirKind) {
-  try {
-    const Num result = GetParam().operation();
-    ADD_FAILURE() << "no fault, result " << result.value();
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), GetParam().kind);
-  }
+  EXPECT_THAT(GetParam().operation, testing::RaisesFault(GetParam().kind));
 }
 
 constexpr double kMax = std::numeric_limits<double>::max();
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Kind::Overflow},
         FaultCase{"tiny_base_negative_power_overflows", [] { return Pow(1e-200, -2); },
                   Kind::Overflow}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(CheckedNumber, OrdinaryResultsMatchPlainDoubles) {
   EXPECT_EQ(Pow(-2, 2).value(), 4.0);

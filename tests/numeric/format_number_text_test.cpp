@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -15,6 +17,8 @@ struct Writing {
   double value;
   std::string text;
 };
+
+void PrintTo(const Writing& row, std::ostream* out) { *out << row.name; }
 
 class FormatNumberTextWrites : public ::testing::TestWithParam<Writing> {};
 
@@ -47,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Writing{"fifteen_digits_kept", 5.348837209302325, " 5.34883720930233"},
                       Writing{"rounding_carries_into_integer", 9.9999999999999999, " 10"},
                       Writing{"one_third_large", 1e13 / 3, " 3333333333333.33"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(FormatNumberTextRoundTrip, WrittenTextReadsBackTo15Digits) {
   for (const double value :

@@ -1,21 +1,50 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "numeric/arithmetic_fault.h"
 #include "numeric/parse_leading_number.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
+
+constexpr double kTrueMin = std::numeric_limits<double>::denorm_min();
+constexpr double kMax = std::numeric_limits<double>::max();
+
+// Exact halfway points at the two ends of the range, written out in full (python3's decimal
+// module: 2^-1075, and 2^1024 - 2^970). Ties go to the even neighbour: 0 below the smallest
+// subnormal, 2^1024 - an overflow - above the largest double.
+constexpr const char* kHalfSmallestSubnormal =
+    "2.4703282292062327208828439643411068618252990130716238221279284125033775363510437593"
+    "264991818081799618989828234772285886546332835517796989819938739800539093906315035659"
+    "515570226392290858392449105184435931802849936536152500319370457678249219365623669863"
+    "658480757001585769269903706311928279558551332927834338409351978015531246597263579574"
+    "622766465272827220056374006485499977096599470454020828166226237857393450736339007967"
+    "761930577506740176324673600968951340535537458516661134223766678604162159680461914467"
+    "291840300530057530849048765391711386591646239524912623653881879636239373280423891018"
+    "672348497668235089863388587925628302755995657524455507255189313690836254779186948667"
+    "994968324049705821028513185451396213837722826145437693412532098591327667236328125"
+    "E-324";
+constexpr const char* kHalfwayBeyondLargestDouble =
+    "179769313486231580793728971405303415079934132710037826936173778980444968292764750946"
+    "649017977587207096330286416692887910946555547851940402630657488671505820681908902000"
+    "708383676273854845817711531764475730270069855571366959622842914819860834936475292719"
+    "074168444365510704342711559699508093042880177904174497792";
 
 struct Reading {
   const char* name;
   std::string text;
   double value;
 };
+
+void PrintTo(const Reading& row, std::ostream* out) { *out << row.name; }
 
 class ParseLeadingNumberReads : public ::testing::TestWithParam<Reading> {};
 
@@ -44,11 +73,31 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"leading_zeros", "000012.5", 12.5},
         Reading{"exponent_leading_zeros", "1e0000000000000000000000000005", 1e5},
         Reading{"underflow_reads_zero", "1e-400", 0},
-        Reading{"smallest_subnormal", "4.9406564584124654e-324",
-                std::numeric_limits<double>::denorm_min()},
-        Reading{"largest_double", "1.7976931348623157e308", std::numeric_limits<double>::max()},
-        // Correct rounding: the halfway case 2^53 + 1 rounds to even.
+        // The ends of the double range, each expected value the correctly rounded one (checked
+        // with python3's fractions and decimal modules). Half the smallest subnormal is
+        // 2.47032822920623272088…e-324; halfway from the largest double to 2^1024 is
+        // 1.797693134862315807…e308.
+        Reading{"smallest_subnormal", "4.9406564584124654e-324", kTrueMin},
+        Reading{"below_half_smallest_subnormal_reads_zero", "2.4703282292062327e-324", 0},
+        Reading{"half_smallest_subnormal_rounds_to_even_zero", kHalfSmallestSubnormal, 0},
+        Reading{"above_half_smallest_subnormal", "2.4703282292062328e-324", kTrueMin},
+        Reading{"negative_underflow_keeps_sign", "-2.4703282292062327e-324", -0.0},
+        Reading{"largest_subnormal", "2.2250738585072009e-308", 0x0.fffffffffffffp-1022},
+        Reading{"smallest_normal", "2.2250738585072014e-308", 0x1p-1022},
+        // Between the largest subnormal and the smallest normal, nearer the normal one: the text
+        // that once sent other readers into an endless loop.
+        Reading{"just_below_smallest_normal", "2.2250738585072012e-308", 0x1p-1022},
+        Reading{"largest_double", "1.7976931348623157e308", kMax},
+        Reading{"below_half_beyond_largest_double", "1.7976931348623158e308", kMax},
+        // Correct rounding of exact halfway cases (ties to even), and of one just above.
         Reading{"halfway_rounds_to_even", "9007199254740993", 9007199254740992.0},
+        Reading{"halfway_rounds_up_to_even", "9007199254740995", 9007199254740996.0},
+        Reading{"halfway_above_one_rounds_down",
+                "1.00000000000000011102230246251565404236316680908203125", 1},
+        Reading{"just_above_halfway_rounds_up",
+                "1.00000000000000011102230246251565404236316680908203126", 1 + 0x1p-52},
+        Reading{"halfway_rounds_up_to_even_fraction",
+                "1.00000000000000033306690738754696212708950042724609375", 1 + 0x1p-51},
         Reading{"hex", "&H10", 16}, Reading{"hex_lower_case", "&hff", 255},
         Reading{"hex_16_bit_minus_one", "&HFFFF", -1},
         Reading{"hex_16_bit_minimum", "&H8000", -32768}, Reading{"hex_32_bit", "&H10000", 65536},
@@ -68,16 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "5\xff"
                 "6",
                 5}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(ParseLeadingNumberFaults, BeyondDoubleRangeIsOverflow) {
-  for (const std::string text : {"1e400", "-1e400", "1.8e308", "&H100000000", "&O77777777777"}) {
-    try {
-      ParseLeadingNumber(text);
-      ADD_FAILURE() << text << " read without a fault";
-    } catch (const ArithmeticFault& fault) {
-      EXPECT_EQ(fault.kind(), ArithmeticFault::Kind::Overflow) << text;
-    }
+  for (const std::string text :
+       {"1e400", "-1e400", "1.8e308", "1.7976931348623159e308", "-1.7976931348623159e308",
+        kHalfwayBeyondLargestDouble, "&H100000000", "&O77777777777"}) {
+    EXPECT_THAT([&] { ParseLeadingNumber(text); },
+                testing::RaisesFault(ArithmeticFault::Kind::Overflow))
+        << text;
   }
 }
 

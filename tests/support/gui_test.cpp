@@ -27,14 +27,24 @@ bool MessageBoxRecorder::eventFilter(QObject* watched, QEvent* event) {
       recorded.icon = box->icon();
       recorded.buttonCount = static_cast<int>(box->buttons().size());
       recorded.okOnly = recorded.buttonCount == 1 && box->button(QMessageBox::Ok) != nullptr;
+      // Press OK, or the answer queued for a question, once the box's own event loop runs.
+      QMessageBox::StandardButton answer = QMessageBox::NoButton;
+      if (!recorded.okOnly && !answers_.empty()) {
+        answer = answers_.front();
+        answers_.erase(answers_.begin());
+      }
+      recorded.answer = answer;
       boxes_.push_back(recorded);
-      // Press OK once the box's own event loop runs.
       QPointer<QMessageBox> guarded(box);
-      QTimer::singleShot(0, box, [guarded] {
-        if (guarded && guarded->button(QMessageBox::Ok))
+      QTimer::singleShot(0, box, [guarded, answer] {
+        if (!guarded) return;
+        if (QAbstractButton* button = guarded->button(answer)) {
+          button->click();
+        } else if (guarded->button(QMessageBox::Ok)) {
           guarded->button(QMessageBox::Ok)->click();
-        else if (guarded)
+        } else {
           guarded->done(0);
+        }
       });
     }
   }

@@ -25,6 +25,7 @@ struct RecordedBox {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   int buttonCount = 0;
   bool okOnly = false;
+  QMessageBox::StandardButton answer = QMessageBox::NoButton;  // pressed for a question
 };
 
 class MessageBoxRecorder : public QObject {
@@ -33,12 +34,15 @@ public:
   ~MessageBoxRecorder() override;
 
   std::vector<RecordedBox> Take();
+  // The next question box (one without an OK button) is answered with `button`.
+  void AnswerNextQuestion(QMessageBox::StandardButton button) { answers_.push_back(button); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   std::vector<RecordedBox> boxes_;
+  std::vector<QMessageBox::StandardButton> answers_;
 };
 
 class GuiTest : public ::testing::Test {
@@ -49,6 +53,10 @@ protected:
   // "velmora" and that it has an OK button only.
   QStringList TakeMessages();
   std::vector<RecordedBox> TakeBoxes() { return recorder_.Take(); }
+  // Queues the answer to the next question box; a question with no answer queued is closed.
+  void AnswerNextQuestion(QMessageBox::StandardButton button) {
+    recorder_.AnswerNextQuestion(button);
+  }
 
   template <typename Widget>
   static Widget* Find(const QWidget* root, const QString& name) {

@@ -40,18 +40,21 @@ struct QuarterCone {
 };
 
 inline constexpr std::array<InputField, 11> kConeSlopeFields{{
-    {"m", "Text1", "1.5"},
-    {"n", "Text2", "1"},
-    {"t", "Text3", "0.4"},
-    {"H", "Text4", "3"},
-    {"e", "Text5", "0.2"},
-    {"b0", "Text6", "0.6"},
-    {"d", "Text7", "0.4"},
-    {"skewAngle", "Text15", "0"},
-    {"m1", "Text12", "1.75"},
-    {"n1", "Text13", "1.25"},
-    {"H1", "Text14", "2"},
+    {"m", "1.5"},
+    {"n", "1"},
+    {"t", "0.4"},
+    {"H", "3"},
+    {"e", "0.2"},
+    {"b0", "0.6"},
+    {"d", "0.4"},
+    {"skewAngle", "0"},
+    {"m1", "1.75"},
+    {"n1", "1.25"},
+    {"H1", "2"},
 }};
+
+// A freshly opened window computes a single slope.
+inline constexpr bool kDefaultHasGradeChange = false;
 
 // A quarter elliptic cone of height h falling with slope ratios p and q along its semi-axes,
 // faced with pitching of normal thickness t. The surface area is surfaceFactor × h².

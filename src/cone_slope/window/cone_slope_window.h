@@ -11,7 +11,9 @@
 #include <string_view>
 
 #include "cone_slope/core/cone_slope_calc.h"
+#include "shell/document/design_step_view.h"
 
+class QAbstractButton;
 class QLineEdit;
 class QPushButton;
 
@@ -20,13 +22,20 @@ namespace velmora {
 class StepNavigator;
 class ConeSlopeFigure;
 
-class ConeSlopeWindow : public QWidget {
+class ConeSlopeWindow : public QWidget, public DesignStepView {
   Q_OBJECT
 
 public:
   explicit ConeSlopeWindow(StepNavigator& navigator, QWidget* parent = nullptr);
 
   bool hasGradeChange() const { return hasGradeChange_; }
+
+  // DesignStepView: the window's state in a design file.
+  DesignStep designStep() const override { return DesignStep::ConeSlope; }
+  std::vector<std::pair<QString, QLineEdit*>> designFields() const override;
+  std::vector<QAbstractButton*> choiceControls() const override;
+  void snapshotChoices(StepValues& values) const override;
+  void restoreChoices(const StepValues& values) override;
 
 protected:
   // Esc presses "无变坡点": it backs out of the two-stage mode.
@@ -35,26 +44,29 @@ protected:
 private:
   void BuildControls();
   void SetTabOrder();
-  void Connect();
+  void ConnectHandlers();
 
-  void SetGradeChange(bool hasGradeChange);
-  void Command1_Click();
+  void SetGradeChange(bool hasGradeChange);  // Command6_Click, Command7_Click
+  void Calculate();                          // Command1_Click
 
   QLineEdit* FieldFor(std::string_view name) const;
 
   StepNavigator& navigator_;
   bool hasGradeChange_ = false;
 
-  // The in fields, in the order of kConeSlopeFields; the out fields Text8 … Text11.
+  // The in fields, in the order of kConeSlopeFields.
   std::array<QLineEdit*, kConeSlopeFields.size()> inputs_{};
-  std::array<QLineEdit*, 4> results_{};
-  QPushButton* command1_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
-  QPushButton* command4_ = nullptr;
-  QPushButton* command5_ = nullptr;
-  QPushButton* command6_ = nullptr;
-  QPushButton* command7_ = nullptr;
+  QLineEdit* fillVolumeResult_ = nullptr;        // Text8
+  QLineEdit* pitchingVolumeResult_ = nullptr;    // Text9
+  QLineEdit* foundationVolumeResult_ = nullptr;  // Text10
+  QLineEdit* surfaceAreaResult_ = nullptr;       // Text11
+  QPushButton* calculateButton_ = nullptr;       // Command1
+  QPushButton* helpButton_ = nullptr;            // Command2
+  QPushButton* previousButton_ = nullptr;        // Command3
+  QPushButton* nextButton_ = nullptr;            // Command4
+  QPushButton* exitButton_ = nullptr;            // Command5
+  QPushButton* gradeChangeButton_ = nullptr;     // Command6 "有变坡点"
+  QPushButton* singleSlopeButton_ = nullptr;     // Command7 "无变坡点"
   ConeSlopeFigure* figure_ = nullptr;
 };
 

@@ -50,26 +50,31 @@ enum class CulvertLengthCase { A, B, C, D };
 
 CulvertLengthCase SelectCulvertLengthCase(double skewAngle, PortalAlignment portalAlignment);
 
-// Every numeric input with its window field and default text, in the window's reading order.
+// Every numeric input with its default text, in the window's reading order.
 inline constexpr std::array<InputField, 17> kCulvertLengthFields{{
-    {"BS", "Text1", "4.25"},
-    {"BX", "Text2", "4.25"},
-    {"mUpper", "Text3", "1.5"},
-    {"mLower", "Text4", "1.5"},
-    {"HS", "Text5", "2.5"},
-    {"hs", "Text6", "1.5"},
-    {"hx", "Text7", "1.5"},
-    {"i0", "Text8", "0.05"},
-    {"skewAngle", "Text9", "0"},
-    {"roadGrade", "Text16", "0.00"},
-    {"upperTierHeight", "Text17", "0"},
-    {"bermWidthUpstream", "Text24", "0"},
-    {"bermWidthDownstream", "Text25", "0"},
-    {"HX", "Text14", "2.5"},
-    {"b", "Text15", "3"},
-    {"t", "Text12", "0.2"},
-    {"a", "Text13", "0.3"},
+    {"BS", "4.25"},
+    {"BX", "4.25"},
+    {"mUpper", "1.5"},
+    {"mLower", "1.5"},
+    {"HS", "2.5"},
+    {"hs", "1.5"},
+    {"hx", "1.5"},
+    {"i0", "0.05"},
+    {"skewAngle", "0"},
+    {"roadGrade", "0.00"},
+    {"upperTierHeight", "0"},
+    {"bermWidthUpstream", "0"},
+    {"bermWidthDownstream", "0"},
+    {"HX", "2.5"},
+    {"b", "3"},
+    {"t", "0.2"},
+    {"a", "0.3"},
 }};
+
+// The choices of a freshly opened window: no portal type chosen yet, the cap stone on the slope
+// line.
+inline constexpr PortalAlignment kDefaultPortalAlignment = PortalAlignment::None;
+inline constexpr bool kDefaultCapStoneOnSlopeLine = true;
 
 CalcOutcome<CulvertLengthResults> CulvertLengthCalc(const CulvertLengthInputs& in);
 

@@ -35,12 +35,15 @@ inline constexpr std::string_view kGradientRelationMessage =
     "请选择涵底纵坡与超高的关系，设计：Tavrel";
 
 inline constexpr std::array<InputField, 5> kSuperelevationFields{{
-    {"BS", "Text1", "4.25"},
-    {"BX", "Text2", "4.25"},
-    {"wideningWidth", "Text22", "0"},
-    {"superelevation", "Text23", "0.02"},
-    {"lowEdgeHeight", "Text5", "2.5"},
+    {"BS", "4.25"},
+    {"BX", "4.25"},
+    {"wideningWidth", "0"},
+    {"superelevation", "0.02"},
+    {"lowEdgeHeight", "2.5"},
 }};
+
+// A freshly opened window has no gradient relation chosen.
+inline constexpr GradientRelation kDefaultGradientRelation = GradientRelation::None;
 
 // The message when no gradient relation is chosen.
 CalcOutcome<SuperelevationResults> SuperelevationAdjust(const SuperelevationInputs& in);

@@ -1,8 +1,18 @@
 #include "culvert_length/core/widening_calc.h"
 
 #include "numeric/checked_number.h"
+#include "numeric/parse_leading_number.h"
+#include "numeric/parse_station_text.h"
 
 namespace velmora {
+
+bool IsWideningStationField(std::string_view name) {
+  return name == "zeroWideningStation" || name == "fullWideningStation" || name == "culvertStation";
+}
+
+double ReadWideningFieldText(std::string_view name, std::string_view text) {
+  return IsWideningStationField(name) ? ParseStationText(text) : ParseLeadingNumber(text);
+}
 
 CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in) {
   const Num zero = in.zeroWideningStation;

@@ -26,11 +26,18 @@ struct WideningResults {
 inline constexpr std::string_view kWideningStationMessage = "请正确输入涵洞桩号，设计：Tavrel";
 
 inline constexpr std::array<InputField, 4> kWideningFields{{
-    {"zeroWideningStation", "Text18", "15038.889"},
-    {"fullWideningStation", "Text19", "14950.88"},
-    {"culvertStation", "Text20", "15000"},
-    {"fullWideningWidth", "Text21", "1.5"},
+    {"zeroWideningStation", "15038.889"},
+    {"fullWideningStation", "14950.88"},
+    {"culvertStation", "15000"},
+    {"fullWideningWidth", "1.5"},
 }};
+
+// The three station fields also take chainage notation ("K15+038.889", ParseStationText); the
+// width, like every other field of the tool, reads by ParseLeadingNumber.
+bool IsWideningStationField(std::string_view name);
+
+// The number of the named field's text, by the rule that field reads with.
+double ReadWideningFieldText(std::string_view name, std::string_view text);
 
 // The message when the culvert station is not strictly between the two stations.
 CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in);

@@ -11,6 +11,10 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -18,9 +22,11 @@
 #include "culvert_length/window/culvert_length_figure.h"
 #include "culvert_length/window/culvert_length_icon.h"
 #include "numeric/input_field.h"
+#include "shell/document/design.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
+#include "shell/ui/navigation_row.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 
@@ -57,7 +63,9 @@ constexpr std::array<FieldLayout, 25> kFieldLayout{{
     {18, "加宽为0时桩号", 1260, "", 1320, 240, 1095, Background::Plain},
     {19, "全加宽时桩号", 1140, "", 3600, 240, 975, Background::Plain},
     {20, "涵洞桩号", 900, "", 5520, 240, 855, Background::Plain},
-    {21, "全加宽时宽度", 1260, "", 7680, 240, 375, Background::Plain},
+    // Grown from 375 to hold a typed "1.75"; Command2 stands right after it, so it grows to the
+    // left into the room its label leaves.
+    {21, "全加宽时宽度", 1185, "", 7605, 240, 450, Background::Plain},
     {22, "加宽值", 660, "", 720, 480, 1095, Background::RewrittenInput},
     {23, "超高横坡值", 930, "小数形式输入", 2760, 510, 975, Background::Plain},
     {1, "BS=", 450, "路基中心至上游路基边缘宽度", 480, 840, 735, Background::RewrittenInput},
@@ -87,22 +95,59 @@ QString ControlName(const char* kind, int number) {
   return QString::fromLatin1(kind) + QString::number(number);
 }
 
-// A field's text when the window opens: the cores' input tables name it; the result fields
-// start empty.
+// Which field shows each input of the three cores; HS and the superelevation's low edge height
+// share Text5, the half-widths Text1 and Text2.
+constexpr std::array<FieldControl, 17> kCulvertLengthControls{{
+    {"BS", "Text1"},
+    {"BX", "Text2"},
+    {"mUpper", "Text3"},
+    {"mLower", "Text4"},
+    {"HS", "Text5"},
+    {"hs", "Text6"},
+    {"hx", "Text7"},
+    {"i0", "Text8"},
+    {"skewAngle", "Text9"},
+    {"roadGrade", "Text16"},
+    {"upperTierHeight", "Text17"},
+    {"bermWidthUpstream", "Text24"},
+    {"bermWidthDownstream", "Text25"},
+    {"HX", "Text14"},
+    {"b", "Text15"},
+    {"t", "Text12"},
+    {"a", "Text13"},
+}};
+static_assert(MatchesInputs(kCulvertLengthControls, kCulvertLengthFields));
+
+constexpr std::array<FieldControl, 4> kWideningControls{{
+    {"zeroWideningStation", "Text18"},
+    {"fullWideningStation", "Text19"},
+    {"culvertStation", "Text20"},
+    {"fullWideningWidth", "Text21"},
+}};
+static_assert(MatchesInputs(kWideningControls, kWideningFields));
+
+constexpr std::array<FieldControl, 5> kSuperelevationControls{{
+    {"BS", "Text1"},
+    {"BX", "Text2"},
+    {"wideningWidth", "Text22"},
+    {"superelevation", "Text23"},
+    {"lowEdgeHeight", "Text5"},
+}};
+static_assert(MatchesInputs(kSuperelevationControls, kSuperelevationFields));
+
+// A field's text when the window opens: the default of the core input shown in it; the result
+// fields start empty.
 QString DefaultText(const QString& control) {
-  auto find = [&control](const auto& fields) -> const InputField* {
-    const auto it = std::find_if(fields.begin(), fields.end(), [&control](const InputField& field) {
-      return ToQString(field.control) == control;
-    });
-    return it == fields.end() ? nullptr : &*it;
-  };
-  if (const InputField* field = find(kCulvertLengthFields)) return ToQString(field->defaultText);
-  if (const InputField* field = find(kSuperelevationFields)) return ToQString(field->defaultText);
-  if (const InputField* field = find(kWideningFields)) return ToQString(field->defaultText);
+  const std::string name = control.toStdString();
+  for (const auto& text : {InputDefaultText(kCulvertLengthControls, kCulvertLengthFields, name),
+                           InputDefaultText(kSuperelevationControls, kSuperelevationFields, name),
+                           InputDefaultText(kWideningControls, kWideningFields, name)}) {
+    if (text) return *text;
+  }
   return {};
 }
 
-const QString kText5Hint = QStringLiteral(
+const QString kLowEdgeHeightHint = QStringLiteral(
     "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的"
     "高差值");
 
@@ -114,8 +159,8 @@ CulvertLengthWindow::CulvertLengthWindow(StepNavigator& navigator, QWidget* pare
                       9420);
   setWindowIcon(PaintCulvertLengthIcon());
   BuildControls();
-  Form_Load();
   ConnectHandlers();
+  Load();
 }
 
 void CulvertLengthWindow::BuildControls() {
@@ -131,6 +176,8 @@ void CulvertLengthWindow::BuildControls() {
   frame->setObjectName(QStringLiteral("Frame1"));
   frame->setGeometry(Twips(960, 600, 8655, 4935));
 
+  // The fields by their designed number, Text1 … Text25, while the window is built.
+  std::array<QLineEdit*, 26> text{};
   for (const FieldLayout& layout : kFieldLayout) {
     const QString name = ControlName("Text", layout.number);
     QLineEdit* field =
@@ -145,47 +192,95 @@ void CulvertLengthWindow::BuildControls() {
                                            : kRewrittenInputBackground);
       field->setPalette(palette);
     }
-    text_[static_cast<std::size_t>(layout.number)] = field;
+    text[static_cast<std::size_t>(layout.number)] = field;
   }
+  bsField_ = text[1];
+  bxField_ = text[2];
+  hsField_ = text[5];
+  skewAngleField_ = text[9];
+  lsResult_ = text[10];
+  lxResult_ = text[11];
+  tField_ = text[12];
+  aField_ = text[13];
+  hxField_ = text[14];
+  wideningWidthField_ = text[22];
+  superelevationField_ = text[23];
 
-  check_[3] = AddCheckBox(frame, QStringLiteral("Check3"), Twips(3840, 510, 1935, kChoiceHeight),
-                          QStringLiteral("涵底纵坡与超高一致"));
-  check_[4] = AddCheckBox(frame, QStringLiteral("Check4"), Twips(5760, 510, 1935, kChoiceHeight),
-                          QStringLiteral("涵底纵坡与超高相反"));
-  option1_[1] =
+  gradientWithSuperelevationBox_ =
+      AddCheckBox(frame, QStringLiteral("Check3"), Twips(3840, 510, 1935, kChoiceHeight),
+                  QStringLiteral("涵底纵坡与超高一致"));
+  gradientAgainstSuperelevationBox_ =
+      AddCheckBox(frame, QStringLiteral("Check4"), Twips(5760, 510, 1935, kChoiceHeight),
+                  QStringLiteral("涵底纵坡与超高相反"));
+  capStoneOnSlopeLineOption_ =
       AddOptionButton(frame, QStringLiteral("Option1(1)"), Twips(840, 1800, 3015, kChoiceHeight),
                       QStringLiteral("帽石底端外缘位于路基边坡延线上"));
-  option1_[2] =
+  capStoneOffSlopeLineOption_ =
       AddOptionButton(frame, QStringLiteral("Option1(2)"), Twips(4440, 1800, 3255, kChoiceHeight),
                       QStringLiteral("帽石底端外缘不位于路基边坡延线上"));
-  check_[1] = AddCheckBox(frame, QStringLiteral("Check1"), Twips(840, 2280, 2415, kChoiceHeight),
-                          QStringLiteral("洞口与路线平行"));
-  check_[2] = AddCheckBox(frame, QStringLiteral("Check2"), Twips(4440, 2280, 1935, kChoiceHeight),
-                          QStringLiteral("洞口与路线斜交"));
+  parallelPortalBox_ =
+      AddCheckBox(frame, QStringLiteral("Check1"), Twips(840, 2280, 2415, kChoiceHeight),
+                  QStringLiteral("洞口与路线平行"));
+  skewedPortalBox_ =
+      AddCheckBox(frame, QStringLiteral("Check2"), Twips(4440, 2280, 1935, kChoiceHeight),
+                  QStringLiteral("洞口与路线斜交"));
 
-  command_[2] = AddButton(frame, QStringLiteral("Command2"), Twips(8040, 120, 615, kButtonHeight),
-                          QStringLiteral("计算"));
-  command_[3] = AddButton(frame, QStringLiteral("Command3"), Twips(8040, 480, 615, kButtonHeight),
-                          QStringLiteral("计算"));
-  command_[1] = AddButton(frame, QStringLiteral("Command1"), Twips(600, 4080, 1695, kButtonHeight),
-                          QStringLiteral("涵长计算"));
-  command_[5] = AddButton(frame, QStringLiteral("Command5"), Twips(2640, 4080, 1695, kButtonHeight),
+  calculateWideningButton_ =
+      AddButton(frame, QStringLiteral("Command2"), Twips(8040, 120, 615, kButtonHeight),
+                QStringLiteral("计算"));
+  adjustSuperelevationButton_ =
+      AddButton(frame, QStringLiteral("Command3"), Twips(8040, 480, 615, kButtonHeight),
+                QStringLiteral("计算"));
+  calculateLengthsButton_ =
+      AddButton(frame, QStringLiteral("Command1"), Twips(600, 4080, 1695, kButtonHeight),
+                QStringLiteral("涵长计算"));
+  helpButton_ = AddButton(frame, QStringLiteral("Command5"), Twips(2640, 4080, 1695, kButtonHeight),
                           QStringLiteral("帮助"));
-  command_[6] = AddButton(frame, QStringLiteral("Command6"), Twips(4680, 4080, 1695, kButtonHeight),
+  nextButton_ = AddButton(frame, QStringLiteral("Command6"), Twips(4680, 4080, 1695, kButtonHeight),
                           QStringLiteral("下一步"));
-  command_[4] = AddButton(frame, QStringLiteral("Command4"), Twips(6720, 4080, 1695, kButtonHeight),
+  exitButton_ = AddButton(frame, QStringLiteral("Command4"), Twips(6720, 4080, 1695, kButtonHeight),
                           QStringLiteral("退出"));
 
   auto* figure = new CulvertLengthFigure(this);
   figure->setGeometry(Twips(840, 5760, 8790, 3480));
 
-  const std::array<QWidget*, 37> tabOrder{
-      text_[1],    text_[2],   text_[3],    text_[4],    text_[5],  text_[6],  text_[7],
-      text_[8],    text_[9],   option1_[1], option1_[2], text_[10], text_[11], command_[1],
-      text_[12],   text_[13],  check_[1],   check_[2],   text_[14], text_[15], text_[16],
-      text_[17],   text_[18],  text_[19],   text_[20],   text_[21], text_[22], command_[2],
-      text_[23],   check_[3],  check_[4],   command_[3], text_[24], text_[25], command_[4],
-      command_[5], command_[6]};
+  const std::array<QWidget*, 37> tabOrder{text[1],
+                                          text[2],
+                                          text[3],
+                                          text[4],
+                                          text[5],
+                                          text[6],
+                                          text[7],
+                                          text[8],
+                                          text[9],
+                                          capStoneOnSlopeLineOption_,
+                                          capStoneOffSlopeLineOption_,
+                                          text[10],
+                                          text[11],
+                                          calculateLengthsButton_,
+                                          text[12],
+                                          text[13],
+                                          parallelPortalBox_,
+                                          skewedPortalBox_,
+                                          text[14],
+                                          text[15],
+                                          text[16],
+                                          text[17],
+                                          text[18],
+                                          text[19],
+                                          text[20],
+                                          text[21],
+                                          text[22],
+                                          calculateWideningButton_,
+                                          text[23],
+                                          gradientWithSuperelevationBox_,
+                                          gradientAgainstSuperelevationBox_,
+                                          adjustSuperelevationButton_,
+                                          text[24],
+                                          text[25],
+                                          exitButton_,
+                                          helpButton_,
+                                          nextButton_};
   for (std::size_t i = 1; i < tabOrder.size(); ++i)
     QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -193,174 +288,197 @@ void CulvertLengthWindow::BuildControls() {
 void CulvertLengthWindow::ConnectHandlers() {
   // The pairs react to a user's click only: clearing the partner box from a handler is no click
   // on it. The fields react to every change of their text, also one written by a computation.
-  connect(check_[1], &QCheckBox::clicked, this, &CulvertLengthWindow::Check1_Click);
-  connect(check_[2], &QCheckBox::clicked, this, &CulvertLengthWindow::Check2_Click);
-  connect(check_[3], &QCheckBox::clicked, this, &CulvertLengthWindow::Check3_Click);
-  connect(check_[4], &QCheckBox::clicked, this, &CulvertLengthWindow::Check4_Click);
-  connect(option1_[1], &QRadioButton::clicked, this, [this] { Option1_Click(1); });
-  connect(option1_[2], &QRadioButton::clicked, this, [this] { Option1_Click(2); });
-  connect(text_[9], &QLineEdit::textChanged, this, &CulvertLengthWindow::Text9_Change);
-  connect(text_[23], &QLineEdit::textChanged, this, &CulvertLengthWindow::Text23_Change);
-  connect(text_[5], &QLineEdit::textChanged, this, &CulvertLengthWindow::Text5_Change);
-  text_[5]->installEventFilter(this);
-  connect(command_[1], &QPushButton::clicked, this, &CulvertLengthWindow::Command1_Click);
-  connect(command_[2], &QPushButton::clicked, this, &CulvertLengthWindow::Command2_Click);
-  connect(command_[3], &QPushButton::clicked, this, &CulvertLengthWindow::Command3_Click);
-  connect(command_[4], &QPushButton::clicked, this, &CulvertLengthWindow::Command4_Click);
-  connect(command_[5], &QPushButton::clicked, this, &CulvertLengthWindow::Command5_Click);
-  connect(command_[6], &QPushButton::clicked, this, &CulvertLengthWindow::Command6_Click);
+  portalTypeBoxes_.Bind(this, parallelPortalBox_, PortalAlignment::Parallel, skewedPortalBox_,
+                        PortalAlignment::Skewed);
+  gradientRelationBoxes_.Bind(this, gradientWithSuperelevationBox_, GradientRelation::Consistent,
+                              gradientAgainstSuperelevationBox_, GradientRelation::Opposite);
+  connect(capStoneOnSlopeLineOption_, &QRadioButton::clicked, this,
+          [this] { SetCapStoneOnSlopeLine(true); });
+  connect(capStoneOffSlopeLineOption_, &QRadioButton::clicked, this,
+          [this] { SetCapStoneOnSlopeLine(false); });
+  connect(skewAngleField_, &QLineEdit::textChanged, this,
+          &CulvertLengthWindow::EnablePortalTypesForSkew);
+  connect(superelevationField_, &QLineEdit::textChanged, this,
+          &CulvertLengthWindow::EnableAdjustSuperelevation);
+  connect(hsField_, &QLineEdit::textChanged, this,
+          &CulvertLengthWindow::EnableAdjustSuperelevation);
+  hsField_->installEventFilter(this);
+  connect(calculateLengthsButton_, &QPushButton::clicked, this,
+          &CulvertLengthWindow::CalculateLengths);
+  connect(calculateWideningButton_, &QPushButton::clicked, this,
+          &CulvertLengthWindow::CalculateWidening);
+  connect(adjustSuperelevationButton_, &QPushButton::clicked, this,
+          &CulvertLengthWindow::AdjustSuperelevation);
+  ConnectNavigationRow(this, navigator_, Step::CulvertLength,
+                       {.help = helpButton_, .next = nextButton_, .exit = exitButton_});
 }
 
 bool CulvertLengthWindow::eventFilter(QObject* watched, QEvent* event) {
   // The hint is for a focus that arrives: by mouse, Tab, Shift+Tab or from code. A focus that
   // merely comes back when the window is active again (the hint's own box closing, a switch back
   // from another program, a closed context menu) shows nothing, so the hint never cycles.
-  if (watched == text_[5] && event->type() == QEvent::FocusIn) {
+  if (watched == hsField_ && event->type() == QEvent::FocusIn) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Text5_GotFocus();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      ShowLowEdgeHeightHint();
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void CulvertLengthWindow::Form_Load() {
+void CulvertLengthWindow::Load() {
   RunHandler(this, [&] {
-    option1_[1]->setChecked(true);
-    text_[12]->hide();
-    text_[13]->hide();
+    SetCapStoneOnSlopeLine(kDefaultCapStoneOnSlopeLine);
+    portalTypeBoxes_.Choose(kDefaultPortalAlignment);
     // Check1 shows checked, yet no portal type counts as chosen until the user clicks one.
-    check_[1]->setChecked(true);
-    check_[1]->setEnabled(false);
-    check_[2]->setEnabled(false);
-    portalAlignment_ = PortalAlignment::None;
-    gradientRelation_ = GradientRelation::None;
+    parallelPortalBox_->setChecked(true);
+    parallelPortalBox_->setEnabled(false);
+    skewedPortalBox_->setEnabled(false);
+    gradientRelationBoxes_.Choose(kDefaultGradientRelation);
   });
 }
 
-void CulvertLengthWindow::Check1_Click() {
-  RunHandler(this, [&] {
-    portalAlignment_ = check_[1]->isChecked() ? PortalAlignment::Parallel : PortalAlignment::None;
-    check_[2]->setChecked(false);
-  });
-}
-
-void CulvertLengthWindow::Check2_Click() {
-  RunHandler(this, [&] {
-    portalAlignment_ = check_[2]->isChecked() ? PortalAlignment::Skewed : PortalAlignment::None;
-    check_[1]->setChecked(false);
-  });
-}
-
-void CulvertLengthWindow::Check3_Click() {
-  RunHandler(this, [&] {
-    gradientRelation_ =
-        check_[3]->isChecked() ? GradientRelation::Consistent : GradientRelation::None;
-    check_[4]->setChecked(false);
-  });
-}
-
-void CulvertLengthWindow::Check4_Click() {
-  RunHandler(this, [&] {
-    gradientRelation_ =
-        check_[4]->isChecked() ? GradientRelation::Opposite : GradientRelation::None;
-    check_[3]->setChecked(false);
-  });
-}
-
-void CulvertLengthWindow::Option1_Click(int index) {
+void CulvertLengthWindow::SetCapStoneOnSlopeLine(bool onSlopeLine) {
   RunHandler(this, [&] {
     // t and a matter only when the cap stone's outer edge is off the slope line; their labels
     // stay, and hiding keeps the texts for the next time.
-    const bool offSlopeLine = index == 2;
-    option1_[offSlopeLine ? 2 : 1]->setChecked(true);
-    text_[12]->setVisible(offSlopeLine);
-    text_[13]->setVisible(offSlopeLine);
+    (onSlopeLine ? capStoneOnSlopeLineOption_ : capStoneOffSlopeLineOption_)->setChecked(true);
+    tField_->setVisible(!onSlopeLine);
+    aField_->setVisible(!onSlopeLine);
   });
 }
 
-void CulvertLengthWindow::Text9_Change() {
+void CulvertLengthWindow::EnablePortalTypesForSkew() {
   RunHandler(this, [&] {
     // A plain text test: "0.0" or " 0" enable the portal types although they read as no skew.
-    const QString angle = text_[9]->text();
+    const QString angle = skewAngleField_->text();
     const bool skewed = !angle.isEmpty() && angle != QStringLiteral("0");
-    check_[1]->setEnabled(skewed);
-    check_[2]->setEnabled(skewed);
+    parallelPortalBox_->setEnabled(skewed);
+    skewedPortalBox_->setEnabled(skewed);
   });
 }
 
-void CulvertLengthWindow::Text23_Change() {
-  RunHandler(this, [&] { EnableCommand3ForSuperelevation(); });
-}
-
-void CulvertLengthWindow::Text5_Change() {
-  RunHandler(this, [&] { EnableCommand3ForSuperelevation(); });
-}
-
-void CulvertLengthWindow::EnableCommand3ForSuperelevation() {
-  command_[3]->setEnabled(ReadNumber(text_[23]) != 0);
-}
-
-void CulvertLengthWindow::Text5_GotFocus() {
-  RunHandler(this, [&] { ShowMessage(this, kText5Hint); });
-}
-
-void CulvertLengthWindow::Command1_Click() {
+void CulvertLengthWindow::EnableAdjustSuperelevation() {
+  // The adjustment can run only while there is a superelevation to apply.
   RunHandler(this, [&] {
-    const CulvertLengthInputs inputs = ReadCulvertLengthInputs(
-        FieldReader(this, kCulvertLengthFields), portalAlignment_, option1_[1]->isChecked());
+    adjustSuperelevationButton_->setEnabled(ReadNumber(superelevationField_) != 0);
+  });
+}
+
+void CulvertLengthWindow::ShowLowEdgeHeightHint() {
+  RunHandler(this, [&] { ShowMessage(this, kLowEdgeHeightHint); });
+}
+
+void CulvertLengthWindow::CalculateLengths() {
+  RunHandler(this, [&] {
+    const CulvertLengthInputs inputs =
+        ReadCulvertLengthInputs(FieldReader(this, kCulvertLengthControls), portalAlignment(),
+                                capStoneOnSlopeLineOption_->isChecked());
     const CalcOutcome<CulvertLengthResults> outcome = CulvertLengthCalc(inputs);
     if (const auto* results = std::get_if<CulvertLengthResults>(&outcome)) {
-      WriteNumber(text_[10], results->LS);
-      WriteNumber(text_[11], results->LX);
+      WriteNumber(lsResult_, results->LS);
+      WriteNumber(lxResult_, results->LX);
     } else {
       ShowMessage(this, ToQString(std::get<CalcMessage>(outcome).text));
-      text_[10]->clear();
-      text_[11]->clear();
+      SetFieldText(lsResult_, {});
+      SetFieldText(lxResult_, {});
     }
   });
 }
 
-void CulvertLengthWindow::Command2_Click() {
+void CulvertLengthWindow::CalculateWidening() {
   RunHandler(this, [&] {
-    const WideningInputs inputs = ReadWideningInputs(FieldReader(this, kWideningFields));
+    // The stations take chainage notation ("K15+038.889"), the width reads as every field.
+    const WideningInputs inputs = ReadWideningInputs([this](std::string_view name) {
+      return ReadWideningFieldText(
+          name, FindInputField(this, kWideningControls, name)->text().toStdString());
+    });
     const CalcOutcome<WideningResults> outcome = WideningCalc(inputs);
     if (const auto* results = std::get_if<WideningResults>(&outcome)) {
-      WriteNumber(text_[22], results->wideningWidth);
+      WriteNumber(wideningWidthField_, results->wideningWidth);
     } else {
       // The full width stands in the field while the designer reads the message.
-      WriteNumber(text_[22], inputs.fullWideningWidth);
+      WriteNumber(wideningWidthField_, inputs.fullWideningWidth);
       ShowMessage(this, ToQString(std::get<CalcMessage>(outcome).text));
     }
   });
 }
 
-void CulvertLengthWindow::Command3_Click() {
+void CulvertLengthWindow::AdjustSuperelevation() {
   RunHandler(this, [&] {
     const SuperelevationInputs inputs =
-        ReadSuperelevationInputs(FieldReader(this, kSuperelevationFields), gradientRelation_);
+        ReadSuperelevationInputs(FieldReader(this, kSuperelevationControls), gradientRelation());
     const CalcOutcome<SuperelevationResults> outcome = SuperelevationAdjust(inputs);
     if (const auto* results = std::get_if<SuperelevationResults>(&outcome)) {
-      WriteNumber(text_[1], results->newBS);
-      WriteNumber(text_[2], results->newBX);
-      WriteNumber(text_[5], results->newHS);
-      WriteNumber(text_[14], results->newHX);
+      WriteNumber(bsField_, results->newBS);
+      WriteNumber(bxField_, results->newBX);
+      WriteNumber(hsField_, results->newHS);
+      WriteNumber(hxField_, results->newHX);
       // The adjustment rewrote its own input HS: a second run would raise the high edge again.
-      command_[3]->setEnabled(false);
+      adjustSuperelevationButton_->setEnabled(false);
     } else {
       ShowMessage(this, ToQString(std::get<CalcMessage>(outcome).text));
     }
   });
 }
 
-void CulvertLengthWindow::Command4_Click() {
-  RunHandler(this, [&] { navigator_.Exit(); });
+std::vector<std::pair<QString, QLineEdit*>> CulvertLengthWindow::designFields() const {
+  const std::array<std::pair<const char*, QLineEdit*>, 2> results{
+      {{"LS", lsResult_}, {"LX", lxResult_}}};
+  std::vector<std::pair<QString, QLineEdit*>> fields;
+  for (const TextEntry& entry : SchemaOf(DesignStep::CulvertLength).texts) {
+    const std::string name = entry.name.toStdString();
+    QLineEdit* field = nullptr;
+    for (std::span<const FieldControl> controls :
+         {std::span<const FieldControl>(kCulvertLengthControls),
+          std::span<const FieldControl>(kWideningControls),
+          std::span<const FieldControl>(kSuperelevationControls)}) {
+      const bool named = std::any_of(controls.begin(), controls.end(),
+                                     [&](const FieldControl& c) { return c.name == name; });
+      if (field == nullptr && named) field = FindInputField(this, controls, name);
+    }
+    for (const auto& [result, resultField] : results) {
+      if (name == result) field = resultField;
+    }
+    if (field == nullptr) throw std::logic_error("design field without a control: " + name);
+    fields.emplace_back(entry.name, field);
+  }
+  return fields;
 }
 
-void CulvertLengthWindow::Command5_Click() {
-  RunHandler(this, [&] { navigator_.Help(); });
+std::vector<QAbstractButton*> CulvertLengthWindow::choiceControls() const {
+  return {parallelPortalBox_,
+          skewedPortalBox_,
+          gradientWithSuperelevationBox_,
+          gradientAgainstSuperelevationBox_,
+          capStoneOnSlopeLineOption_,
+          capStoneOffSlopeLineOption_};
 }
 
-void CulvertLengthWindow::Command6_Click() {
-  RunHandler(this, [&] { navigator_.Next(Step::CulvertLength, Step::WingWall); });
+void CulvertLengthWindow::snapshotChoices(StepValues& values) const {
+  values.choices.insert(QStringLiteral("portalAlignment"), static_cast<int>(portalAlignment()));
+  values.choices.insert(QStringLiteral("capStoneOnSlopeLine"),
+                        capStoneOnSlopeLineOption_->isChecked() ? 1 : 0);
+  values.choices.insert(QStringLiteral("gradientRelation"), static_cast<int>(gradientRelation()));
+  values.flags.insert(QStringLiteral("parallelBoxTicked"), parallelPortalBox_->isChecked());
+  values.flags.insert(QStringLiteral("superelevationAdjustEnabled"),
+                      adjustSuperelevationButton_->isEnabled());
+}
+
+void CulvertLengthWindow::restoreChoices(const StepValues& values) {
+  const auto alignment =
+      static_cast<PortalAlignment>(values.choices.value(QStringLiteral("portalAlignment")));
+  portalTypeBoxes_.Choose(alignment);
+  // With no portal type chosen the first box may still show the tick the window opens with.
+  if (alignment == PortalAlignment::None)
+    parallelPortalBox_->setChecked(values.flags.value(QStringLiteral("parallelBoxTicked")));
+  EnablePortalTypesForSkew();
+  SetCapStoneOnSlopeLine(values.choices.value(QStringLiteral("capStoneOnSlopeLine")) != 0);
+  gradientRelationBoxes_.Choose(
+      static_cast<GradientRelation>(values.choices.value(QStringLiteral("gradientRelation"))));
+  // Kept, not derived from 超高横坡值: the adjustment turns its button off after it ran.
+  adjustSuperelevationButton_->setEnabled(
+      values.flags.value(QStringLiteral("superelevationAdjustEnabled")));
 }
 
 }  // namespace velmora

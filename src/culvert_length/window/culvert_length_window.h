@@ -8,11 +8,12 @@
 
 #include <QWidget>
 
-#include <array>
-
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
+#include "shell/document/design_step_view.h"
+#include "shell/ui/check_box_pair.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -22,15 +23,22 @@ namespace velmora {
 
 class StepNavigator;
 
-class CulvertLengthWindow : public QWidget {
+class CulvertLengthWindow : public QWidget, public DesignStepView {
   Q_OBJECT
 
 public:
   explicit CulvertLengthWindow(StepNavigator& navigator, QWidget* parent = nullptr);
 
   // The window-level choices that the check-box pairs set.
-  PortalAlignment portalAlignment() const { return portalAlignment_; }
-  GradientRelation gradientRelation() const { return gradientRelation_; }
+  PortalAlignment portalAlignment() const { return portalTypeBoxes_.choice(); }
+  GradientRelation gradientRelation() const { return gradientRelationBoxes_.choice(); }
+
+  // DesignStepView: the window's state in a design file.
+  DesignStep designStep() const override { return DesignStep::CulvertLength; }
+  std::vector<std::pair<QString, QLineEdit*>> designFields() const override;
+  std::vector<QAbstractButton*> choiceControls() const override;
+  void snapshotChoices(StepValues& values) const override;
+  void restoreChoices(const StepValues& values) override;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,37 +46,46 @@ protected:
 private:
   void BuildControls();
   void ConnectHandlers();
+  void Load();  // Form_Load
 
-  // Handlers, named by control and event.
-  void Form_Load();
-  void Check1_Click();
-  void Check2_Click();
-  void Check3_Click();
-  void Check4_Click();
-  void Option1_Click(int index);
-  void Text9_Change();
-  void Text23_Change();
-  void Text5_Change();
-  void Text5_GotFocus();
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void Command6_Click();
-
-  // Command3 can run only while there is a superelevation to apply.
-  void EnableCommand3ForSuperelevation();
+  void SetCapStoneOnSlopeLine(bool onSlopeLine);  // Option1_Click
+  void EnablePortalTypesForSkew();                // Text9_Change
+  void EnableAdjustSuperelevation();              // Text23_Change, Text5_Change
+  void ShowLowEdgeHeightHint();                   // Text5_GotFocus
+  void CalculateLengths();                        // Command1_Click
+  void CalculateWidening();                       // Command2_Click
+  void AdjustSuperelevation();                    // Command3_Click
 
   StepNavigator& navigator_;
-  PortalAlignment portalAlignment_ = PortalAlignment::None;
-  GradientRelation gradientRelation_ = GradientRelation::None;
+  CheckBoxPair<PortalAlignment> portalTypeBoxes_;
+  CheckBoxPair<GradientRelation> gradientRelationBoxes_;
 
-  // Controls by their number in the control name; index 0 is unused.
-  std::array<QLineEdit*, 26> text_{};
-  std::array<QCheckBox*, 5> check_{};
-  std::array<QRadioButton*, 3> option1_{};
-  std::array<QPushButton*, 7> command_{};
+  // The fields a handler reads or writes beyond the cores' input tables.
+  QLineEdit* bsField_ = nullptr;              // Text1
+  QLineEdit* bxField_ = nullptr;              // Text2
+  QLineEdit* hsField_ = nullptr;              // Text5, also the low edge height
+  QLineEdit* skewAngleField_ = nullptr;       // Text9
+  QLineEdit* lsResult_ = nullptr;             // Text10
+  QLineEdit* lxResult_ = nullptr;             // Text11
+  QLineEdit* tField_ = nullptr;               // Text12, cap stone drop
+  QLineEdit* aField_ = nullptr;               // Text13, cap stone outset
+  QLineEdit* hxField_ = nullptr;              // Text14
+  QLineEdit* wideningWidthField_ = nullptr;   // Text22
+  QLineEdit* superelevationField_ = nullptr;  // Text23
+
+  QCheckBox* parallelPortalBox_ = nullptr;                 // Check1
+  QCheckBox* skewedPortalBox_ = nullptr;                   // Check2
+  QCheckBox* gradientWithSuperelevationBox_ = nullptr;     // Check3
+  QCheckBox* gradientAgainstSuperelevationBox_ = nullptr;  // Check4
+  QRadioButton* capStoneOnSlopeLineOption_ = nullptr;      // Option1(1)
+  QRadioButton* capStoneOffSlopeLineOption_ = nullptr;     // Option1(2)
+
+  QPushButton* calculateLengthsButton_ = nullptr;      // Command1
+  QPushButton* calculateWideningButton_ = nullptr;     // Command2
+  QPushButton* adjustSuperelevationButton_ = nullptr;  // Command3
+  QPushButton* exitButton_ = nullptr;                  // Command4
+  QPushButton* helpButton_ = nullptr;                  // Command5
+  QPushButton* nextButton_ = nullptr;                  // Command6
 };
 
 }  // namespace velmora

@@ -8,11 +8,11 @@
 #include <utility>
 
 #include "shell/about/about_icon.h"
-#include "shell/about/key_value.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/message_box.h"
 #include "shell/ui/twips.h"
+#include "system_info/sys_info_program.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +29,8 @@ const QString kSysInfoUnavailable = QStringLiteral("此时系统信息不可用"
 QLabel* AddBlackLabel(QWidget* parent, const QString& name, const QRect& geometry,
                       const QString& text) {
   QLabel* label = AddLabel(parent, name, geometry, text);
+  // A pixel in from the box's left edge: a leading "A" reaches left of its advance.
+  label->setIndent(1);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(palette);
@@ -68,7 +70,9 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator,
   setAttribute(Qt::WA_MacAlwaysShowToolWindow);
   setModal(false);
   setSizeGripEnabled(false);
-  setFixedSize(TwipsSize(5730, 3555));
+  // 45 twips taller than the classic form: its last line (top 3360, 225 high) ends at 3585, and
+  // the CJK font's taller line would otherwise be cut by the dialog's bottom edge.
+  setFixedSize(TwipsSize(5730, 3600));
 
   AddBlackLabel(this, QStringLiteral("lblTitle"), Twips(1200, 360, 3885, 480),
                 QStringLiteral("版本2004-2-15"));
@@ -92,44 +96,28 @@ AboutDialog::AboutDialog([[maybe_unused]] StepNavigator& navigator,
   AddBlackLabel(this, QStringLiteral("lblDisclaimer(2)"), Twips(600, 3360, 1695, 225),
                 QStringLiteral("POST：") + kContactPostcode);
 
-  cmdOK_ = AddButton(this, QStringLiteral("cmdOK"), Twips(4125, 2625, 1500, 345),
-                     QStringLiteral("确定"));
-  cmdSysInfo_ = AddButton(this, QStringLiteral("cmdSysInfo"), Twips(4140, 3075, 1485, 345),
-                          QStringLiteral("系统信息(&S)..."));
+  okButton_ = AddButton(this, QStringLiteral("cmdOK"), Twips(4125, 2625, 1500, 345),
+                        QStringLiteral("确定"));
+  systemInfoButton_ = AddButton(this, QStringLiteral("cmdSysInfo"), Twips(4140, 3075, 1485, 345),
+                                QStringLiteral("系统信息(&S)..."));
   // Enter presses 确定 (or the button that has the focus, as in any dialog); Esc closes.
-  cmdOK_->setAutoDefault(true);
-  cmdSysInfo_->setAutoDefault(true);
-  cmdOK_->setDefault(true);
-  setTabOrder(cmdOK_, cmdSysInfo_);
-  cmdOK_->setFocus();
+  okButton_->setAutoDefault(true);
+  systemInfoButton_->setAutoDefault(true);
+  okButton_->setDefault(true);
+  setTabOrder(okButton_, systemInfoButton_);
+  okButton_->setFocus();
 
-  connect(cmdOK_, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
-  connect(cmdSysInfo_, &QPushButton::clicked, this, &AboutDialog::cmdSysInfo_Click);
+  connect(okButton_, &QPushButton::clicked, this, [this] { RunHandler(this, [&] { close(); }); });
+  connect(systemInfoButton_, &QPushButton::clicked, this,
+          [this] { RunHandler(this, [&] { StartSysInfo(); }); });
 }
 
 AboutDialog::~AboutDialog() = default;
 
-void AboutDialog::cmdOK_Click() {
-  RunHandler(this, [&] { close(); });
-}
-
-void AboutDialog::cmdSysInfo_Click() {
-  RunHandler(this, [&] { StartSysInfo(); });
-}
-
 void AboutDialog::StartSysInfo() {
   bool started = false;
   try {
-    QString path;
-    if (GetKeyValue(*system_, RegistryRoot::LocalMachine, kMsinfoKey, kMsinfoPathValue, path)) {
-      // The value names the program file itself.
-      started = system_->StartProgram(path);
-    } else if (GetKeyValue(*system_, RegistryRoot::LocalMachine, kSharedToolsLocationKey,
-                           kMsinfoLocationValue, path)) {
-      // The value names the directory that holds the program.
-      const QString program = path + kMsinfoProgramFile;
-      started = system_->FileExists(program) && system_->StartProgram(program);
-    }
+    started = StartSysInfoProgram(*system_);
   } catch (const std::exception&) {
     // Whatever goes wrong on the way, the user learns only that the information is unavailable.
     started = false;

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "shell/about/system_access.h"
+#include "system_info/system_access.h"
 
 class QPushButton;
 
@@ -32,12 +32,9 @@ public:
   void StartSysInfo();
 
 private:
-  void cmdOK_Click();
-  void cmdSysInfo_Click();
-
   std::unique_ptr<SystemAccess> system_;
-  QPushButton* cmdOK_ = nullptr;
-  QPushButton* cmdSysInfo_ = nullptr;
+  QPushButton* okButton_ = nullptr;          // cmdOK
+  QPushButton* systemInfoButton_ = nullptr;  // cmdSysInfo
 };
 
 }  // namespace velmora

@@ -16,6 +16,11 @@
 namespace velmora {
 namespace {
 
+// Pixels of room beyond a caption's advance for its antialiased edge, and between a field label's
+// last glyph and the field's frame.
+constexpr int kCaptionInkSlack = 2;
+constexpr int kCaptionFieldGap = 2;
+
 template <typename Control>
 Control* Place(Control* control, const QString& name, const QRect& geometry) {
   control->setObjectName(name);
@@ -37,9 +42,16 @@ void ConfigureStepWindow(QWidget* window, const QString& name, const QString& ca
 
 QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
                         const QString& text, const QString& toolTip) {
-  auto* field = Place(new QLineEdit(text, parent), name, geometry);
+  auto* field = Place(new QLineEdit(parent), name, geometry);
+  SetFieldText(field, text);
   if (!toolTip.isEmpty()) field->setToolTip(toolTip);
   return field;
+}
+
+void SetFieldText(QLineEdit* field, const QString& text) {
+  field->setText(text);
+  // With the caret at 0 the field scrolls back to the start at its next paint.
+  field->setCursorPosition(0);
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text) {
@@ -49,7 +61,9 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, co
 QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry,
                        const QString& text) {
   auto* button = Place(new QPushButton(text, parent), name, geometry);
-  button->setAutoDefault(false);
+  // In a plain window an auto-default button never becomes the default button; it only takes
+  // Enter and keypad Enter as a press while it has the focus.
+  button->setAutoDefault(true);
   return button;
 }
 
@@ -64,7 +78,8 @@ QRadioButton* AddOptionButton(QWidget* parent, const QString& name, const QRect&
 }
 
 void FitCaptionBox(QWidget* control) {
-  const QSize hint = control->sizeHint();
+  // The size hint covers the text's advance; antialiased glyph edges reach a pixel beyond it.
+  const QSize hint = control->sizeHint() + QSize(kCaptionInkSlack, 0);
   QRect box = control->geometry();
   if (hint.width() > box.width()) box.setWidth(hint.width());
   if (hint.height() > box.height()) {
@@ -80,6 +95,8 @@ QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* fie
   const QRect geometry(field->x() - width, field->y(), width, TwipsToPixels(255));
   auto* label = AddLabel(parent, name, geometry, text);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A gap before the field, so that the last glyph does not touch the field's frame.
+  label->setIndent(kCaptionFieldGap);
   return label;
 }
 
@@ -87,9 +104,18 @@ double ReadNumber(const QLineEdit* field) {
   return ParseLeadingNumber(field->text().toStdString());
 }
 
-QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table,
+std::optional<QString> InputDefaultText(std::span<const FieldControl> controls,
+                                        std::span<const InputField> inputs,
+                                        std::string_view control) {
+  for (const FieldControl& field : controls) {
+    if (field.control == control) return ToQString(DefaultTextOf(inputs, field.name));
+  }
+  return std::nullopt;
+}
+
+QLineEdit* FindInputField(const QWidget* window, std::span<const FieldControl> controls,
                           std::string_view name) {
-  for (const InputField& field : table) {
+  for (const FieldControl& field : controls) {
     if (field.name != name) continue;
     if (auto* widget = window->findChild<QLineEdit*>(ToQString(field.control))) return widget;
     throw std::logic_error("input field missing from the window: " + std::string(field.control));
@@ -98,7 +124,7 @@ QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> tab
 }
 
 void WriteNumber(QLineEdit* field, double value) {
-  field->setText(QString::fromStdString(FormatNumberText(value)));
+  SetFieldText(field, QString::fromStdString(FormatNumberText(value)));
 }
 
 QString ToQString(std::string_view utf8) {

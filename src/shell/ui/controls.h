@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -25,9 +26,19 @@ namespace velmora {
 void ConfigureStepWindow(QWidget* window, const QString& name, const QString& caption,
                          int widthTwips, int heightTwips);
 
+// A field created with `text` shown by SetFieldText.
 QLineEdit* AddTextField(QWidget* parent, const QString& name, const QRect& geometry,
                         const QString& text, const QString& toolTip = {});
+
+// Every text the program puts into a field goes through here: defaults, results, rewritten
+// inputs, cleared results, texts restored from elsewhere. The field shows the text from its
+// first character with the caret before it, as a classic text box does; QLineEdit::setText would
+// leave the caret at the end and scroll a long number to its last digits. The user's own editing
+// is not touched.
+void SetFieldText(QLineEdit* field, const QString& text);
+
 QLabel* AddLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text);
+// Enter and keypad Enter press the button while it has the focus, as Space does.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QRect& geometry,
                        const QString& text);
 QCheckBox* AddCheckBox(QWidget* parent, const QString& name, const QRect& geometry,
@@ -54,19 +65,44 @@ QLabel* AddFieldLabel(QWidget* parent, const QString& name, const QLineEdit* fie
 // The number a field's text stands for (ParseLeadingNumber); may throw ArithmeticFault.
 double ReadNumber(const QLineEdit* field);
 
-// The window's text field that a core's input table names for the record field `name`; a name
-// or control missing from the window is a programming error (std::logic_error).
-QLineEdit* FindInputField(const QWidget* window, std::span<const InputField> table,
+// Which text field of a window shows an input of a core: the window's own table, one row per row
+// of the core's input table, in the same order.
+struct FieldControl {
+  std::string_view name;     // the core's record field
+  std::string_view control;  // objectName of the window's text field
+};
+
+// Whether `controls` names the inputs of `inputs`, all of them, in their order. Each window
+// checks its tables with it at compile time, so a core that gains an input cannot leave the
+// window behind.
+constexpr bool MatchesInputs(std::span<const FieldControl> controls,
+                             std::span<const InputField> inputs) {
+  if (controls.size() != inputs.size()) return false;
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    if (controls[i].name != inputs[i].name) return false;
+  }
+  return true;
+}
+
+// The text the window field `control` opens with: the core's default for the input `controls`
+// shows there; nothing when no input of the table is shown there.
+std::optional<QString> InputDefaultText(std::span<const FieldControl> controls,
+                                        std::span<const InputField> inputs,
+                                        std::string_view control);
+
+// The window's text field that `controls` names for the record field `name`; a name or control
+// missing from the window is a programming error (std::logic_error).
+QLineEdit* FindInputField(const QWidget* window, std::span<const FieldControl> controls,
                           std::string_view name);
 
-// The `read(name)` that a core's Read…Inputs asks: the number in the field the table names.
-inline auto FieldReader(const QWidget* window, std::span<const InputField> table) {
-  return [window, table](std::string_view name) {
-    return ReadNumber(FindInputField(window, table, name));
+// The `read(name)` that a core's Read…Inputs asks: the number in the field `controls` names.
+inline auto FieldReader(const QWidget* window, std::span<const FieldControl> controls) {
+  return [window, controls](std::string_view name) {
+    return ReadNumber(FindInputField(window, controls, name));
   };
 }
 
-// Replaces the field's whole text with FormatNumberText of the value.
+// Replaces the field's whole text with FormatNumberText of the value (through SetFieldText).
 void WriteNumber(QLineEdit* field, double value);
 
 QString ToQString(std::string_view utf8);

@@ -46,6 +46,10 @@ QWidget* StepNavigator::Present(Step step) {
     CentreOnScreen(window);
   }
   window->show();
+  // The focused button shows its focus frame from the start, as on the classic desktop; Qt would
+  // draw it only after the first Tab. Showing clears the flag, so it is set afterwards; a click
+  // into the window hides the frame again until the next key.
+  window->setAttribute(Qt::WA_KeyboardFocusChange);
   window->raise();
   window->activateWindow();
   return window;
@@ -62,6 +66,7 @@ void StepNavigator::Help() { Present(Step::About); }
 
 void StepNavigator::Exit() {
   if (exiting_) return;
+  if (exitGuard_ && !exitGuard_()) return;
   exiting_ = true;
   for (auto& window : windows_) {
     if (!window.isNull()) window->close();
@@ -76,7 +81,14 @@ int StepNavigator::CreationCount(Step step) const { return creations_[Index(step
 bool StepNavigator::eventFilter(QObject* watched, QEvent* event) {
   // A step window closed from its caption bar ends the tool, as "退出" does: otherwise the other
   // step windows would stay alive but hidden, a tool running with nothing on the screen.
-  if (event->type() == QEvent::Close && !exiting_) Exit();
+  if (event->type() == QEvent::Close && !exiting_) {
+    Exit();
+    if (!exiting_) {
+      // The guard kept the tool running: the window stays open too.
+      event->ignore();
+      return true;
+    }
+  }
   return QObject::eventFilter(watched, event);
 }
 

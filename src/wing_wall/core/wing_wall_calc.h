@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-enum class WingWallSide { Forward, Reverse };
+enum class WingWallSide { Forward = 0, Reverse = 1 };
 enum class EndWallType { None = 0, Stepped = 1, Sloped = 2 };
 enum class PortalType { None = 0, Square = 1, Skewed = 2 };
 enum class MissingChoice { None, EndWallType, PortalType };
@@ -49,19 +49,24 @@ inline constexpr std::string_view kPortalTypeChoiceMessage =
 std::string_view WingWallMessage(MissingChoice missing);
 
 inline constexpr std::array<InputField, 12> kWingWallFields{{
-    {"a", "Text1", "0.4"},
-    {"m0", "Text2", "1.5"},
-    {"H", "Text3", "4"},
-    {"h", "Text4", "0.4"},
-    {"m", "Text5", "1.5"},
-    {"splayAngle", "Text6", "30"},
-    {"e", "Text7", "0.1"},
-    {"d", "Text8", "0.4"},
-    {"n", "Text9", "5"},
-    {"i0", "Text10", "0.03"},
-    {"skewAngle", "Text11", "50"},
-    {"flowSpreadAngle", "Text12", "10"},
+    {"a", "0.4"},
+    {"m0", "1.5"},
+    {"H", "4"},
+    {"h", "0.4"},
+    {"m", "1.5"},
+    {"splayAngle", "30"},
+    {"e", "0.1"},
+    {"d", "0.4"},
+    {"n", "5"},
+    {"i0", "0.03"},
+    {"skewAngle", "50"},
+    {"flowSpreadAngle", "10"},
 }};
+
+// The choices of a freshly opened window: a forward wing wall, a stepped end wall, a square portal.
+inline constexpr WingWallSide kDefaultWingWallSide = WingWallSide::Forward;
+inline constexpr EndWallType kDefaultEndWallType = EndWallType::Stepped;
+inline constexpr PortalType kDefaultPortalType = PortalType::Square;
 
 WingWallResults WingWallCalc(const WingWallInputs& in);
 

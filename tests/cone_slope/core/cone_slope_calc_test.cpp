@@ -1,16 +1,23 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "cone_slope/core/cone_slope_calc.h"
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
 
-constexpr double kPi = 3.14159265;
+// Where the numbers below were checked: outside the project, with python3, each formula in its
+// written order, every +, -, *, / and square root in double arithmetic, and cos and pow evaluated
+// with mpmath at 300 bits and rounded to the nearest double. So each expected double is the one
+// correctly rounded elementary functions give, written as its shortest round-trip decimal.
 
 ConeSlopeInputs Defaults(bool twoStage = false) {
   return {1.5, 1, 0.4, 3, 0.2, 0.6, 0.4, 0, twoStage, 1.75, 1.25, 2};
@@ -22,6 +29,8 @@ struct FactorCase {
   double K;
 };
 
+void PrintTo(const FactorCase& row, std::ostream* out) { *out << row.name; }
+
 class PerimeterFactorTable : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(PerimeterFactorTable, Value) { EXPECT_EQ(PerimeterFactor(GetParam().lambda), GetParam().K); }
@@ -31,76 +40,90 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FactorCase{"zero", 0, 1}, FactorCase{"entry_0_2", 0.2, 1.01},
         FactorCase{"entry_0_3", 0.3, 1.0226}, FactorCase{"one", 1, 1.2732},
-        // Between two entries: K_i + (K_i+1 − K_i)·(λ − λ_i)/0.1, the divisor the constant 0.1.
-        FactorCase{"between_0_and_0_1", 0.05, 1 + (1.0025 - 1) * (0.05 - 0) / 0.1},
-        FactorCase{"between_0_9_and_1", 0.95, 1.2162 + (1.2732 - 1.2162) * (0.95 - 0.9) / 0.1},
-        FactorCase{"default_two_stage", 5.0 / 27,
-                   1.0025 + (1.01 - 1.0025) * (5.0 / 27 - 0.1) / 0.1},
+        // Between two entries, linearly: 1 + 0.0025 / 2 by hand, 1.2162 + 0.057 / 2 by hand.
+        FactorCase{"between_0_and_0_1", 0.05, 1.00125},
+        FactorCase{"between_0_9_and_1", 0.95, 1.2447},
+        // 1.0025 + 0.0075 × (5/27 − 0.1) / 0.1 = 1.00888…, its last digit from python3 as above.
+        FactorCase{"default_two_stage", 5.0 / 27, 1.008888888888889},
         // An ellipse's perimeter does not depend on which semi-axis is the longer.
         FactorCase{"negative_mirrors", -0.2, 1.01},
-        FactorCase{"negative_interpolated", -0.05, 1 + (1.0025 - 1) * (0.05 - 0) / 0.1},
-        FactorCase{"minus_one", -1, 1.2732}),
-    [](const auto& row) { return std::string(row.param.name); });
+        FactorCase{"negative_interpolated", -0.05, 1.00125}, FactorCase{"minus_one", -1, 1.2732}),
+    testing::RowName());
 
 TEST(PerimeterFactor, BeyondOneIsInvalid) {
   for (const double lambda : {1.0000001, -1.5, 7.0}) {
-    try {
-      PerimeterFactor(lambda);
-      ADD_FAILURE() << lambda;
-    } catch (const ArithmeticFault& fault) {
-      EXPECT_EQ(fault.kind(), ArithmeticFault::Kind::InvalidArgument);
-    }
+    EXPECT_THAT([&] { PerimeterFactor(lambda); },
+                testing::RaisesFault(ArithmeticFault::Kind::InvalidArgument))
+        << lambda;
   }
 }
 
-TEST(QuarterConeQuantities, FollowTheWrittenFormulas) {
-  const double p = 1.5, q = 1, h = 3, t = 0.4;
-  const double kp = std::sqrt(1 + p * p) / p, kq = std::sqrt(1 + q * q) / q;
-  const double hIn = h - (kp + kq) * t / 2;
-  const QuarterCone cone = QuarterConeQuantities(p, q, h, t);
-  EXPECT_EQ(cone.fill, kPi * p * q * std::pow(hIn, 3) / 12);
-  EXPECT_EQ(cone.pitching, kPi * p * q * (std::pow(h, 3) - std::pow(hIn, 3)) / 12);
-  EXPECT_EQ(cone.surfaceFactor, kPi * p * q * ((kp + std::sqrt(kp * kq)) + kq) / 12);
+TEST(QuarterConeQuantities, WorkedCone) {
+  const QuarterCone cone = QuarterConeQuantities(1.5, 1, 3, 0.4);
+  EXPECT_EQ(cone.fill, 5.9665868999875755);
+  EXPECT_EQ(cone.pitching, 4.6362882937624255);
+  EXPECT_EQ(cone.surfaceFactor, 1.539293662825931);
 }
 
-TEST(ConeSlopeCalc, DefaultsAsTheWindowShowsThem) {
-  const ConeSlopeResults single = ConeSlopeCalc(Defaults());
-  EXPECT_EQ(FormatNumberText(single.fillVolume), " 5.96658689998758");
-  EXPECT_EQ(FormatNumberText(single.pitchingVolume), " 4.63628829376243");
-  // λ = 0.2 exactly: K = 1.01 straight from the table.
-  EXPECT_EQ(single.foundationVolume, 1.01 * kPi * 0.6 * 0.4 * ((1.5 + 1) * 3 + 2 * 0.2 - 0.6) / 4);
-  EXPECT_EQ(FormatNumberText(single.surfaceArea), " 13.8536429654334");
+struct WorkedCase {
+  const char* name;
+  void (*change)(ConeSlopeInputs&);
+  double fillVolume, pitchingVolume, foundationVolume, surfaceArea;
+  // As the window shows them: the double results to 15 digits. The pitching is a difference of
+  // cubes and loses digits to it; its exact real-number value (mpmath at 300 bits throughout)
+  // is 4.63628829376242363… for the defaults and 17.7311619039065474… with two stages and a
+  // 30° skew, a last digit below the double result's text. The other texts agree with it.
+  std::string fillText, pitchingText, foundationText, surfaceText;
+};
 
-  const ConeSlopeResults twoStage = ConeSlopeCalc(Defaults(true));
-  // h_top = 18/7, H_e = 32/7; the lower stage is the cone to H_e less the cone to h_top.
-  const double He = 2 + 1.5 * 3 / 1.75, hTop = 1.5 * 3 / 1.75;
-  const QuarterCone upper = QuarterConeQuantities(1.5, 1, 3, 0.4);
-  const QuarterCone whole = QuarterConeQuantities(1.75, 1.25, He, 0.4);
-  const QuarterCone top = QuarterConeQuantities(1.75, 1.25, hTop, 0.4);
-  EXPECT_EQ(twoStage.fillVolume, upper.fill + whole.fill - top.fill);
-  EXPECT_EQ(twoStage.pitchingVolume, upper.pitching + whole.pitching - top.pitching);
-  EXPECT_EQ(twoStage.surfaceArea, upper.surfaceFactor * 3 * 3 + whole.surfaceFactor * He * He -
-                                      top.surfaceFactor * hTop * hTop);
-  const double a = 1.75 * (2 + 1.5 * 3 / 1.75), b = 1.25 * (2 + 1 * 3 / 1.25);
-  const double K = PerimeterFactor((a - b) / (a + b));
-  EXPECT_GT(K, 1.0025);
-  EXPECT_LT(K, 1.01);
-  EXPECT_EQ(twoStage.foundationVolume,
-            K * kPi * 0.6 * 0.4 * ((1.75 + 1.25) * He + 2 * 0.2 - 0.6) / 4);
-  EXPECT_EQ(FormatNumberText(twoStage.fillVolume), " 39.8132690997768");
+void PrintTo(const WorkedCase& row, std::ostream* out) { *out << row.name; }
+
+class ConeSlopeCalcWorked : public ::testing::TestWithParam<WorkedCase> {};
+
+TEST_P(ConeSlopeCalcWorked, GiveTheirNumbers) {
+  const WorkedCase& row = GetParam();
+  ConeSlopeInputs in = Defaults();
+  row.change(in);
+  const ConeSlopeResults r = ConeSlopeCalc(in);
+  EXPECT_EQ(r.fillVolume, row.fillVolume);
+  EXPECT_EQ(r.pitchingVolume, row.pitchingVolume);
+  EXPECT_EQ(r.foundationVolume, row.foundationVolume);
+  EXPECT_EQ(r.surfaceArea, row.surfaceArea);
+  EXPECT_EQ(FormatNumberText(r.fillVolume), row.fillText);
+  EXPECT_EQ(FormatNumberText(r.pitchingVolume), row.pitchingText);
+  EXPECT_EQ(FormatNumberText(r.foundationVolume), row.foundationText);
+  EXPECT_EQ(FormatNumberText(r.surfaceArea), row.surfaceText);
 }
 
-TEST(ConeSlopeCalc, SkewAndThicknessEffects) {
-  ConeSlopeInputs skew = Defaults();
-  skew.skewAngle = 60;  // m′ very nearly 3: λ just below 0.5
-  const ConeSlopeResults skewed = ConeSlopeCalc(skew);
-  const double mSkew = 1.5 / std::cos(60 * kPi / 180);
-  const double a = mSkew * 3, b = 1.0 * 3;
-  const double K = PerimeterFactor((a - b) / (a + b));
-  EXPECT_LT(K, 1.0635);
-  EXPECT_GT(K, 1.0404);
-  EXPECT_EQ(skewed.foundationVolume, K * kPi * 0.6 * 0.4 * ((mSkew + 1) * 3 + 2 * 0.2 - 0.6) / 4);
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConeSlopeCalcWorked,
+    ::testing::Values(
+        // λ = 0.2 exactly, so K = 1.01 straight from the table; the foundation by hand:
+        // 1.01 × π × 0.6 × 0.4 × (7.5 + 0.4 − 0.6) / 4 = 1.389777756507.
+        WorkedCase{"defaults", [](ConeSlopeInputs&) {}, 5.9665868999875755, 4.6362882937624255,
+                   1.3897777565070004, 13.85364296543338, " 5.96658689998758", " 4.63628829376243",
+                   " 1.389777756507", " 13.8536429654334"},
+        // m′ = 1.5 / cos 60° is a hair above 3 with the eight-decimal π: λ just below 0.5.
+        WorkedCase{"skew_60", [](ConeSlopeInputs& in) { in.skewAngle = 60; }, 12.36542933726013,
+                   8.840321006289512, 2.3654873144200708, 26.07779469304191, " 12.3654293372601",
+                   " 8.84032100628951", " 2.36548731442007", " 26.0777946930419"},
+        // h_top = 18/7, H_e = 32/7: the upper cone plus the lower-stage cone to H_e less the
+        // cone to h_top; λ = 5/27 between two table entries.
+        WorkedCase{"two_stage", [](ConeSlopeInputs& in) { in.hasGradeChange = true; },
+                   39.813269099776754, 15.763000875223238, 2.5700262432240004, 43.68941146948313,
+                   " 39.8132690997768", " 15.7630008752232", " 2.570026243224",
+                   " 43.6894114694831"},
+        WorkedCase{"two_stage_skew_30",
+                   [](ConeSlopeInputs& in) {
+                     in.hasGradeChange = true;
+                     in.skewAngle = 30;
+                   },
+                   49.79264498904675, 17.731161903906557, 2.8088400761427614, 48.85798617643718,
+                   " 49.7926449890467", " 17.7311619039066", " 2.80884007614276",
+                   " 48.8579861764372"}),
+    testing::RowName());
 
+TEST(ConeSlopeCalc, ThicknessAndUnusedLowerStage) {
   // The pitching thickness changes the volumes only; a thick one makes the fill negative.
   ConeSlopeInputs thick = Defaults();
   thick.t = 5;
@@ -131,17 +154,14 @@ struct FaultCase {
   ArithmeticFault::Kind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 class ConeSlopeCalcFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(ConeSlopeCalcFaults, RaiseTheirKind) {
   ConeSlopeInputs in = Defaults();
   GetParam().change(in);
-  try {
-    ConeSlopeCalc(in);
-    ADD_FAILURE() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), GetParam().kind);
-  }
+  EXPECT_THAT([&] { ConeSlopeCalc(in); }, testing::RaisesFault(GetParam().kind));
 }
 
 using K = ArithmeticFault::Kind;
@@ -168,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                   K::InvalidArgument},
         FaultCase{"skew_beyond_90_opposite_semi_axes",
                   [](ConeSlopeInputs& in) { in.skewAngle = 120; }, K::InvalidArgument}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

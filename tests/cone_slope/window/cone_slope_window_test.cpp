@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cmath>
-
 #include "cone_slope/core/cone_slope_calc.h"
 #include "cone_slope/window/cone_slope_window.h"
 #include "shell/ui/fault_report.h"
@@ -130,14 +128,14 @@ TEST_F(ConeSlopeWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
 
   // A label may grow to fit its caption, keeping its left edge and its row.
   const testing::Place labels[] = {
-      {"Label1(0)", "m=", 360, 240, 255, 255},
+      {"Label1(0)", "m=", 285, 240, 330, 255},  // moved left, clear of Text1
       {"Label1(1)", "n=", 1320, 240, 255, 255},
       {"Label1(2)", "t=", 2400, 240, 255, 255},
       {"Label1(3)", "H=", 3480, 240, 255, 255},
       {"Label1(4)", "e=", 4680, 240, 255, 255},
       {"Label1(5)", "b0=", 5760, 240, 255, 255},
       {"Label1(6)", "d=", 6840, 240, 255, 255},
-      {"Label1(7)", "m1=", 240, 600, 255, 255},
+      {"Label1(7)", "m1=", 195, 600, 300, 255},  // moved left, clear of Text12
       {"Label1(8)", "n1=", 1320, 600, 255, 255},
       {"Label1(9)", "H1=", 3480, 600, 255, 255},
       {"Label1(10)", "交角", 2400, 600, 375, 255},
@@ -167,29 +165,15 @@ TEST_F(ConeSlopeWindowTest, OpensOnASingleSlopeWithTheLowerStageFieldsHidden) {
   }
 }
 
-// m = 1.5, n = 1, H = 3, no skew: a = 4.5, b = 3, λ = 0.2 exactly, so K = 1.01 from the table.
-// Each formula in its written order.
+// The opening inputs: the texts the cone slope core's own tests pin for its defaults.
 TEST_F(ConeSlopeWindowTest, CalculateWithTheDefaultsWritesTheSingleSlopeResults) {
-  const double pi = 3.14159265;
-  const double m = 1.5 / std::cos(0 * pi / 180);
-  const double n = 1;
-  const double H = 3;
-  const double t = 0.4;
-  const double kp = std::sqrt(1 + m * m) / m;
-  const double kq = std::sqrt(1 + n * n) / n;
-  const double hIn = H - (kp + kq) * t / 2;
-  const double fill = pi * m * n * std::pow(hIn, 3) / 12;
-  const double pitching = pi * m * n * (std::pow(H, 3) - std::pow(hIn, 3)) / 12;
-  const double surface = pi * m * n * ((kp + std::sqrt(kp * kq)) + kq) / 12 * std::pow(H, 2);
-  const double foundation = 1.01 * pi * 0.6 * 0.4 * ((m + n) * H + 2 * 0.2 - 0.6) / 4;
-
   // Whatever the result fields hold is neither read nor kept.
   Field("Text8")->setText(QStringLiteral("1e400"));
   Field("Text11")->setText(QStringLiteral("abc"));
   Calculate();
 
-  EXPECT_EQ(Results(), (QStringList{NumberText(fill), NumberText(pitching), NumberText(foundation),
-                                    NumberText(surface)}));
+  EXPECT_EQ(Results(), (QStringList{" 5.96658689998758", " 4.63628829376243", " 1.389777756507",
+                                    " 13.8536429654334"}));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "culvert_length/core/superelevation_adjust.h"
 #include "numeric/format_number_text.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -13,6 +15,8 @@ struct AdjustCase {
   SuperelevationInputs in;
   std::string BS, BX, HS, HX;  // texts as the window writes them
 };
+
+void PrintTo(const AdjustCase& row, std::ostream* out) { *out << row.name; }
 
 class SuperelevationAdjustTable : public ::testing::TestWithParam<AdjustCase> {};
 
@@ -67,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  " 4.25",
                                  " 2.33",
                                  " 2.5"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 TEST(SuperelevationAdjust, NoRelationGivesTheMessage) {
   const auto outcome = SuperelevationAdjust({4.25, 4.25, 0.5, 0.02, 2.5, GradientRelation::None});

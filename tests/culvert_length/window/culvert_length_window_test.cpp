@@ -19,19 +19,20 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 
-#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/window/culvert_length_window.h"
 #include "numeric/arithmetic_fault.h"
 #include "shell/ui/fault_report.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
 #include "support/window_checks.h"
 
 namespace velmora {
@@ -44,18 +45,26 @@ const QString kHint = QStringLiteral(
     "如果路基超高等于0，则不计超高，否则计超高。此处输入未加宽时的低侧路基边缘与未加宽时涵底中心的"
     "高差值");
 
-// Angles as the calculators turn them into radians: the eight-decimal π.
-double Theta(double degrees) { return (degrees * 3.14159265) / 180; }
+// The record the untouched window stands for: every field at its default, no portal type chosen
+// and the cap stone on the slope line.
+CulvertLengthInputs OpeningInputs() {
+  CulvertLengthInputs in;
+  in.BS = 4.25;
+  in.BX = 4.25;
+  in.mUpper = 1.5;
+  in.mLower = 1.5;
+  in.HS = 2.5;
+  in.hs = 1.5;
+  in.hx = 1.5;
+  in.i0 = 0.05;
+  in.t = 0.2;
+  in.a = 0.3;
+  in.b = 3;
+  in.HX = 2.5;
+  return in;
+}
 
 using testing::NumberText;
-
-// Names each row of a parameterised table after its `name`, so that a failure names its case.
-struct RowName {
-  template <typename Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
-    return row.param.name;
-  }
-};
 
 class CulvertLengthWindowTest : public testing::GuiTest {
 protected:
@@ -155,7 +164,7 @@ TEST_F(CulvertLengthWindowTest, FieldsOpenWithTheirDefaultsInTheFrameBesideTheir
       {18, "加宽为0时桩号", "", "15038.889", 1320, 240, 1095},
       {19, "全加宽时桩号", "", "14950.88", 3600, 240, 975},
       {20, "涵洞桩号", "", "15000", 5520, 240, 855},
-      {21, "全加宽时宽度", "", "1.5", 7680, 240, 375},
+      {21, "全加宽时宽度", "", "1.5", 7605, 240, 450},  // grown left to hold "1.75"
       {22, "加宽值", "", "0", 720, 480, 1095},
       {23, "超高横坡值", "小数形式输入", "0.02", 2760, 510, 975},
       {1, "BS=", "路基中心至上游路基边缘宽度", "4.25", 480, 840, 735},
@@ -315,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
         PairCase{"Check3OnceChoosesConsistent", 3, {3}, true, false, 1},
         PairCase{"Check4AfterCheck3ChoosesOpposite", 3, {3, 4}, false, true, 2},
         PairCase{"Check3TwiceClearsTheChoice", 3, {3, 3}, false, false, 0}),
-    RowName());
+    testing::RowName());
 
 struct SkewTextCase {
   const char* name;
@@ -347,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, SkewTextTest,
                                            SkewTextCase{"BlankZero", " 0", true},
                                            SkewTextCase{"Thirty", "30", true},
                                            SkewTextCase{"NoNumber", "abc", true}),
-                         RowName());
+                         testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, DisablingThePortalBoxesKeepsTheirStateAndChoice) {
   Text(9)->setText(QStringLiteral("30"));
@@ -395,7 +404,7 @@ struct LengthCase {
   const char* name;
   std::vector<std::pair<int, const char*>> texts;  // fields typed before the press
   std::vector<const char*> clicks;                 // controls clicked before the press
-  std::pair<double, double> (*expected)();         // LS, LX; nullptr: the portal type message
+  void (*inputs)(CulvertLengthInputs&);  // what the window should read; nullptr: the message
 };
 
 void PrintTo(const LengthCase& row, std::ostream* out) { *out << row.name; }
@@ -412,19 +421,21 @@ TEST_P(LengthTest, Command1WritesTheLengthsOrAsksForThePortalType) {
 
   Click(Command(1));
 
-  if (c.expected == nullptr) {
+  if (c.inputs == nullptr) {
     EXPECT_EQ(TakeMessages(), QStringList{kPortalTypeText});
     EXPECT_EQ(TextOf(10), "");
     EXPECT_EQ(TextOf(11), "");
   } else {
-    const auto [LS, LX] = c.expected();
-    EXPECT_EQ(TextOf(10), NumberText(LS));
-    EXPECT_EQ(TextOf(11), NumberText(LX));
+    CulvertLengthInputs in = OpeningInputs();
+    c.inputs(in);
+    const auto outcome = CulvertLengthCalc(in);
+    ASSERT_TRUE(std::holds_alternative<CulvertLengthResults>(outcome));
+    const auto& expected = std::get<CulvertLengthResults>(outcome);
+    EXPECT_EQ(TextOf(10), NumberText(expected.LS));
+    EXPECT_EQ(TextOf(11), NumberText(expected.LX));
   }
 }
 
-// Defaults: BS = BX = 4.25, m = 1.5 on both tiers with no upper tier, HS = HX = 2.5,
-// hs = hx = 1.5, i0 = 0.05, b = 3, t = 0.2, a = 0.3, no road grade, no berms.
 INSTANTIATE_TEST_SUITE_P(
     Cases, LengthTest,
     ::testing::Values(
@@ -433,75 +444,67 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"SkewParallelPortals",
                    {{9, "30"}},
                    {"Check1", "Check1"},
-                   [] {
-                     const double theta = Theta(30);
-                     const double DS =
-                         (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
-                     const double DX =
-                         (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
-                     return std::pair{(4.25 + 1.5 * (2.5 - 1.5)) / DS + 0 / std::cos(theta),
-                                      (4.25 + 1.5 * (2.5 - 1.5)) / DX + 0 / std::cos(theta)};
+                   [](CulvertLengthInputs& in) {
+                     in.skewAngle = 30;
+                     in.portalAlignment = PortalAlignment::Parallel;
                    }},
         LengthCase{"SkewParallelPortalsWithRoadGradeAndBerms",
                    {{9, "30"}, {16, "0.02"}, {24, "1"}, {25, "2"}},
                    {"Check1", "Check1"},
-                   [] {
-                     const double theta = Theta(30);
-                     const double DS =
-                         (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.02) * 1.5;
-                     const double DX =
-                         (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.02) * 1.5;
-                     return std::pair{(4.25 + 1.5 * (2.5 - 1.5)) / DS + 1 / std::cos(theta),
-                                      (4.25 + 1.5 * (2.5 - 1.5)) / DX + 2 / std::cos(theta)};
+                   [](CulvertLengthInputs& in) {
+                     in.skewAngle = 30;
+                     in.roadGrade = 0.02;
+                     in.bermWidthUpstream = 1;
+                     in.bermWidthDownstream = 2;
+                     in.portalAlignment = PortalAlignment::Parallel;
                    }},
-        LengthCase{
-            "SkewedPortalsTakeHXAndTheCapStoneLength",
-            {{9, "30"}, {14, "3"}, {15, "4"}},
-            {"Check2"},
-            [] {
-              const double theta = Theta(30);
-              const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
-              const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
-              return std::pair{((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 4) * std::sin(theta)) / DS,
-                               ((4.25 + 1.5 * (3 - 1.5)) - (0.5 * 4) * std::sin(theta)) / DX};
-            }},
-        LengthCase{
-            "NegativeSkewSkewedPortals",
-            {{9, "-30"}},
-            {"Check2"},
-            [] {
-              const double theta = Theta(-30);
-              const double DS = (std::cos(theta) + 1.5 * 0.05) + (std::sin(theta) * 0.0) * 1.5;
-              const double DX = (std::cos(theta) - 1.5 * 0.05) - (std::sin(theta) * 0.0) * 1.5;
-              return std::pair{((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 3) * std::sin(theta)) / DS,
-                               ((4.25 + 1.5 * (2.5 - 1.5)) - (0.5 * 3) * std::sin(theta)) / DX};
-            }},
+        LengthCase{"SkewedPortalsTakeHXAndTheCapStoneLength",
+                   {{9, "30"}, {14, "3"}, {15, "4"}},
+                   {"Check2"},
+                   [](CulvertLengthInputs& in) {
+                     in.skewAngle = 30;
+                     in.HX = 3;
+                     in.b = 4;
+                     in.portalAlignment = PortalAlignment::Skewed;
+                   }},
+        LengthCase{"NegativeSkewSkewedPortals",
+                   {{9, "-30"}},
+                   {"Check2"},
+                   [](CulvertLengthInputs& in) {
+                     in.skewAngle = -30;
+                     in.portalAlignment = PortalAlignment::Skewed;
+                   }},
         LengthCase{"CapStoneOffTheSlopeLineReadsTAndA",
                    {{12, "0.5"}},
                    {"Option1(2)"},
-                   [] {
-                     return std::pair{
-                         ((4.25 + 1.5 * ((2.5 - 1.5) - 0.5)) + 0.3) / (1 + 1.5 * 0.05),
-                         ((4.25 + 1.5 * ((2.5 - 1.5) - 0.5)) + 0.3) / (1 - 1.5 * 0.05)};
+                   [](CulvertLengthInputs& in) {
+                     in.t = 0.5;
+                     in.capStoneOnSlopeLine = false;
+                   }},
+        LengthCase{"SkewedPortalsOffTheSlopeLine",
+                   {{9, "30"}, {16, "0.02"}, {12, "0.5"}, {13, "0.4"}},
+                   {"Check2", "Option1(2)"},
+                   [](CulvertLengthInputs& in) {
+                     in.skewAngle = 30;
+                     in.roadGrade = 0.02;
+                     in.t = 0.5;
+                     in.a = 0.4;
+                     in.portalAlignment = PortalAlignment::Skewed;
+                     in.capStoneOnSlopeLine = false;
                    }},
         // Fields the case does not read have no effect, even a text that would fault.
         LengthCase{"FieldsTheCaseDoesNotReadAreIgnored",
                    {{12, "1e400"}, {13, "1e400"}, {14, "1e400"}, {15, "1e400"}},
                    {},
-                   [] {
-                     return std::pair{(4.25 + 1.5 * (2.5 - 1.5)) / (1 + 1.5 * 0.05),
-                                      (4.25 + 1.5 * (2.5 - 1.5)) / (1 - 1.5 * 0.05)};
-                   }},
+                   [](CulvertLengthInputs&) {}},
         LengthCase{"UpperTier",
                    {{17, "1"}, {4, "1.75"}},
                    {},
-                   [] {
-                     const double BSu = 4.25 + 1.5 * 1;
-                     const double HSu = 2.5 - 1;
-                     return std::pair{(BSu + 1.75 * (HSu - 1.5)) / (1 + 1.75 * 0.05),
-                                      (BSu + 1.75 * (HSu - 1.5)) / (1 - 1.75 * 0.05)};
+                   [](CulvertLengthInputs& in) {
+                     in.upperTierHeight = 1;
+                     in.mLower = 1.75;
                    }}),
-    RowName());
+    testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, DivisionByZeroLeavesBothResultsAndReportsTheFault) {
   Click(Command(1));
@@ -520,7 +523,7 @@ TEST_F(CulvertLengthWindowTest, DivisionByZeroLeavesBothResultsAndReportsTheFaul
   // The window goes on.
   Text(8)->setText(QStringLiteral("0.05"));
   Click(Command(1));
-  EXPECT_EQ(TextOf(10), NumberText((4.25 + 2 * (2.5 - 1.5)) / (1 + 2 * 0.05)));
+  EXPECT_EQ(TextOf(10), " 5.68181818181818");  // (4.25 + 2 × 1) / 1.1
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -528,7 +531,7 @@ TEST_F(CulvertLengthWindowTest, DivisionByZeroLeavesBothResultsAndReportsTheFaul
 
 TEST_F(CulvertLengthWindowTest, WideningInterpolatesAtTheCulvertStation) {
   Click(Command(2));
-  EXPECT_EQ(TextOf(22), NumberText((1.5 * (15000 - 15038.889)) / (14950.88 - 15038.889)));
+  EXPECT_EQ(TextOf(22), " 0.662812894135814");
 
   Text(18)->setText(QStringLiteral("110"));
   Text(19)->setText(QStringLiteral("100"));
@@ -536,6 +539,20 @@ TEST_F(CulvertLengthWindowTest, WideningInterpolatesAtTheCulvertStation) {
   Text(21)->setText(QStringLiteral("2"));
   Click(Command(2));
   EXPECT_EQ(TextOf(22), " 1");
+}
+
+// The station fields take chainage notation; the width field and every other field do not.
+TEST_F(CulvertLengthWindowTest, WideningStationsReadChainage) {
+  Text(18)->setText(QStringLiteral("K15+038.889"));
+  Text(19)->setText(QStringLiteral("k14 ＋ 950.88"));
+  Text(20)->setText(QStringLiteral("K15+000"));
+  Click(Command(2));
+  EXPECT_EQ(TakeMessages(), QStringList{});
+  EXPECT_EQ(TextOf(22), " 0.662812894135814");  // as the default stations give
+
+  Text(21)->setText(QStringLiteral("K0+002"));  // a width: read by the leading number, 0
+  Click(Command(2));
+  EXPECT_EQ(TextOf(22), " 0");
 }
 
 // Snapshots a field's text the moment a message box appears.
@@ -581,8 +598,8 @@ struct SuperelevationCase {
   const char* BX;
   const char* newBS;
   const char* newBX;
-  double newHS;
-  double newHX;
+  const char* newHS;
+  const char* newHX;
 };
 
 void PrintTo(const SuperelevationCase& row, std::ostream* out) { *out << row.name; }
@@ -599,22 +616,22 @@ TEST_P(SuperelevationTest, Command3RewritesTheCrossSectionThenDisablesItself) {
   Click(Command(3));
   EXPECT_EQ(TextOf(1), c.newBS);
   EXPECT_EQ(TextOf(2), c.newBX);
-  EXPECT_EQ(TextOf(5), NumberText(c.newHS));
-  EXPECT_EQ(TextOf(14), NumberText(c.newHX));
+  EXPECT_EQ(TextOf(5), c.newHS);
+  EXPECT_EQ(TextOf(14), c.newHX);
   EXPECT_FALSE(Command(3)->isEnabled());
 }
 
-// Widening 0.5, cross slope 0.02, low edge 2.5.
+// Widening 0.5, cross slope 0.02, low edge 2.5: the high edge 2.5 + 0.02 × 8.5 = 2.67, the low
+// one 2.5 − 0.02 × 0.5 = 2.49.
 INSTANTIATE_TEST_SUITE_P(
     Relations, SuperelevationTest,
-    ::testing::Values(
-        SuperelevationCase{"ConsistentRaisesTheUpstreamEdge", 3, "4.25", "4.25", " 4.25", " 4.75",
-                           2.5 + 0.02 * (4.25 * 2), 2.5 - 0.02 * 0.5},
-        SuperelevationCase{"OppositeRaisesTheDownstreamEdge", 4, "4.25", "4.25", " 4.75", " 4.25",
-                           2.5 - 0.02 * 0.5, 2.5 + 0.02 * (4.25 * 2)},
-        SuperelevationCase{"WidenedSideIsResetToTheSmallerHalfWidth", 3, "4.25", "5", " 4.25",
-                           " 4.75", 2.5 + 0.02 * (4.25 * 2), 2.5 - 0.02 * 0.5}),
-    RowName());
+    ::testing::Values(SuperelevationCase{"ConsistentRaisesTheUpstreamEdge", 3, "4.25", "4.25",
+                                         " 4.25", " 4.75", " 2.67", " 2.49"},
+                      SuperelevationCase{"OppositeRaisesTheDownstreamEdge", 4, "4.25", "4.25",
+                                         " 4.75", " 4.25", " 2.49", " 2.67"},
+                      SuperelevationCase{"WidenedSideIsResetToTheSmallerHalfWidth", 3, "4.25", "5",
+                                         " 4.25", " 4.75", " 2.67", " 2.49"}),
+    testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, SuperelevationWithoutARelationAsksForItAndChangesNothing) {
   Text(22)->setText(QStringLiteral("0.5"));
@@ -631,9 +648,9 @@ TEST_F(CulvertLengthWindowTest, AdjustedSectionFeedsTheLengths) {
   Click(Check(3));
   Click(Command(3));  // widening 0: BS = BX = 4.25, HS = 2.67, HX = 2.5
   Click(Command(1));
-  const double HS = 2.5 + 0.02 * (4.25 * 2);
-  EXPECT_EQ(TextOf(10), NumberText((4.25 + 1.5 * (HS - 1.5)) / (1 + 1.5 * 0.05)));
-  EXPECT_EQ(TextOf(11), NumberText((4.25 + 1.5 * (HS - 1.5)) / (1 - 1.5 * 0.05)));
+  // (4.25 + 1.5 × (2.67 − 1.5)) / 1.075 and / 0.925, by hand.
+  EXPECT_EQ(TextOf(10), " 5.58604651162791");
+  EXPECT_EQ(TextOf(11), " 6.49189189189189");
 }
 
 TEST_F(CulvertLengthWindowTest, Command3FollowsTheSuperelevationAndTheLowEdge) {
@@ -718,7 +735,7 @@ INSTANTIATE_TEST_SUITE_P(Arrivals, HintTest,
                                                     }},
                                            HintCase{"Code", [](QLineEdit*, QLineEdit* text5,
                                                                QLineEdit*) { text5->setFocus(); }}),
-                         RowName());
+                         testing::RowName());
 
 TEST_F(CulvertLengthWindowTest, FocusReturningFromAnotherWindowShowsNoHint) {
   Text(4)->setFocus();

@@ -21,17 +21,20 @@
 #include <string>
 
 #include "shell/about/about_dialog.h"
-#include "shell/about/fake_system_access.h"
 #include "shell/ui/step_navigator.h"
 #include "shell/ui/twips.h"
 #include "support/gui_test.h"
+#include "support/row_name.h"
+#include "system_info/fake_system_access.h"
 
 namespace velmora {
 namespace {
 
+using testing::Calls;
+using testing::operator+;
 using testing::FakeSystem;
 using testing::FakeSystemAccess;
-using testing::FakeValue;
+using testing::Joined;
 using testing::StringValue;
 
 const QString kUnavailable = QStringLiteral("此时系统信息不可用");
@@ -145,7 +148,8 @@ TEST_F(AboutDialogTest, IsAFixedModelessToolWindowWithACloseButtonOnly) {
   AboutDialog* dialog = Open(system_);
   EXPECT_EQ(dialog->objectName(), QStringLiteral("frmAbout"));
   EXPECT_EQ(dialog->windowTitle(), "关于我的应用程序");
-  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3555));
+  // The designed 3555 twips grown to hold the last line, which ends at 3585.
+  EXPECT_EQ(dialog->size(), TwipsSize(5730, 3600));
   EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
   EXPECT_FALSE(dialog->isSizeGripEnabled());
   // An icon of its own, in both sizes.
@@ -207,7 +211,7 @@ TEST_P(AboutDialogCloseTest, ClosesAndIsDiscarded) {
   EXPECT_FALSE(dialog_ && dialog_->isVisible());
   RunDeferredDeletes();
   EXPECT_TRUE(dialog_.isNull());
-  EXPECT_TRUE(system_.calls.isEmpty()) << system_.calls.join(" | ").toStdString();
+  EXPECT_TRUE(system_.calls.empty()) << Joined(system_.calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -235,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       Qt::LeftButton);
                   }},
         CloseCase{"CloseButton", [](AboutDialog* d) { d->close(); }}),
-    [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 // --- Beside the step windows -------------------------------------------------------------
 
@@ -276,61 +280,42 @@ TEST_F(AboutDialogTest, ExitClosesAnOpenDialog) {
 }
 
 // --- System information ----------------------------------------------------------------
+// The lookup itself is velmora_system_info's (tests/system_info); here only what the dialog
+// makes of its outcome.
 
-const QString kMsinfo = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
-const QString kLocation = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
-const QString kProgram =
-    QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe");
-const QString kDirectory =
-    QStringLiteral("C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo");
-const QString kDirectoryProgram = kDirectory + QStringLiteral("\\MSINFO32.EXE");
+const std::string kMsinfo = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const std::string kLocation = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const std::string kProgram =
+    "C:\\Program Files\\Common Files\\Microsoft Shared\\MSInfo\\msinfo32.exe";
+
+const testing::FakeKey kPathKey{kRegistrySuccess, {{"PATH", StringValue(kProgram)}}};
+const Calls kFirstRead = {"open " + kMsinfo, "query PATH", "close " + kMsinfo};
 
 struct SysInfoCase {
   const char* name;
-  FakeSystem system;
-  QStringList expectedCalls;
+  bool registered;
+  bool startSucceeds;
+  bool startThrows;
+  Calls expectedCalls;
   bool expectMessage;
 };
 
 // Rows print as their names (test names, failure messages).
 void PrintTo(const SysInfoCase& row, std::ostream* out) { *out << row.name; }
 
-FakeSystem Registry(std::map<QString, testing::FakeKey> keys, QStringList files = {}) {
-  FakeSystem system;
-  system.keys = std::move(keys);
-  system.files = std::move(files);
-  return system;
-}
-
-FakeSystem StartFails(FakeSystem system) {
-  system.startSucceeds = false;
-  return system;
-}
-
-FakeSystem StartThrows(FakeSystem system) {
-  system.startThrows = true;
-  return system;
-}
-
-const testing::FakeKey kPathKey{kRegistrySuccess,
-                                {{QStringLiteral("PATH"), StringValue(kProgram)}}};
-const testing::FakeKey kLocationKey{kRegistrySuccess,
-                                    {{QStringLiteral("MSINFO"), StringValue(kDirectory)}}};
-
-const QStringList kFirstRead = {"open " + kMsinfo, "query PATH", "close " + kMsinfo};
-const QStringList kSecondRead = {"open " + kLocation, "query MSINFO", "close " + kLocation};
-
 class AboutSysInfoTest : public AboutDialogTest,
                          public ::testing::WithParamInterface<SysInfoCase> {};
 
 TEST_P(AboutSysInfoTest, StartsTheProgramOrSaysItIsUnavailable) {
   const SysInfoCase& c = GetParam();
-  system_ = c.system;
+  if (c.registered) system_.keys[kMsinfo] = kPathKey;
+  system_.startSucceeds = c.startSucceeds;
+  system_.startThrows = c.startThrows;
   AboutDialog* dialog = Open(system_);
 
   QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("cmdSysInfo")), Qt::LeftButton);
 
-  EXPECT_EQ(system_.calls.join(" | "), c.expectedCalls.join(" | "));
+  EXPECT_EQ(Joined(system_.calls), Joined(c.expectedCalls));
   EXPECT_EQ(TakeMessages(), c.expectMessage ? QStringList{kUnavailable} : QStringList{});
   // The dialog stays open either way.
   ASSERT_FALSE(dialog_.isNull());
@@ -339,71 +324,15 @@ TEST_P(AboutSysInfoTest, StartsTheProgramOrSaysItIsUnavailable) {
 
 INSTANTIATE_TEST_SUITE_P(
     AboutDialog, AboutSysInfoTest,
-    ::testing::Values(
-        SysInfoCase{"ProgramPathFoundAndStarted", Registry({{kMsinfo, kPathKey}}),
-                    kFirstRead + QStringList{"start " + kProgram}, false},
-        // The program path is started as read, without a check that it exists.
-        SysInfoCase{"ProgramPathPreferredOverDirectory",
-                    Registry({{kMsinfo, kPathKey}, {kLocation, kLocationKey}}, {kDirectoryProgram}),
-                    kFirstRead + QStringList{"start " + kProgram}, false},
-        SysInfoCase{"DirectoryHoldingTheProgram",
-                    Registry({{kLocation, kLocationKey}}, {kDirectoryProgram}),
-                    QStringList{"open " + kMsinfo} + kSecondRead +
-                        QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
-                    false},
-        SysInfoCase{"PathValueMissingFromItsKey",
-                    Registry({{kMsinfo, testing::FakeKey{}}, {kLocation, kLocationKey}},
-                             {kDirectoryProgram}),
-                    kFirstRead + kSecondRead +
-                        QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
-                    false},
-        // Refused access to the first key counts as not found.
-        SysInfoCase{"FirstKeyRefused",
-                    Registry({{kMsinfo, testing::FakeKey{kRegistryAccessDenied, {}}},
-                              {kLocation, kLocationKey}},
-                             {kDirectoryProgram}),
-                    QStringList{"open " + kMsinfo} + kSecondRead +
-                        QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
-                    false},
-        // A path that does not fit the buffer fails that lookup.
-        SysInfoCase{
-            "FirstValueTooLarge",
-            Registry({{kMsinfo,
-                       testing::FakeKey{kRegistrySuccess,
-                                        {{"PATH", StringValue(QString(1024, QLatin1Char('x')))}}}},
-                      {kLocation, kLocationKey}},
-                     {kDirectoryProgram}),
-            kFirstRead + kSecondRead +
-                QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
-            false},
-        SysInfoCase{"DirectoryWithoutTheProgram", Registry({{kLocation, kLocationKey}}),
-                    QStringList{"open " + kMsinfo} + kSecondRead +
-                        QStringList{"exists " + kDirectoryProgram},
-                    true},
-        SysInfoCase{"NeitherKey", Registry({}), QStringList{"open " + kMsinfo, "open " + kLocation},
-                    true},
-        // Once the first value is found, its failed start ends the lookup.
-        SysInfoCase{"ProgramPathDoesNotStart",
-                    StartFails(Registry({{kMsinfo, kPathKey}, {kLocation, kLocationKey}},
-                                        {kDirectoryProgram})),
-                    kFirstRead + QStringList{"start " + kProgram}, true},
-        SysInfoCase{"ProgramInDirectoryDoesNotStart",
-                    StartFails(Registry({{kLocation, kLocationKey}}, {kDirectoryProgram})),
-                    QStringList{"open " + kMsinfo} + kSecondRead +
-                        QStringList{"exists " + kDirectoryProgram, "start " + kDirectoryProgram},
-                    true},
-        // A value of another type leaves the path empty, yet counts as found.
-        SysInfoCase{
-            "ProgramPathOfAnotherType",
-            Registry({{kMsinfo,
-                       testing::FakeKey{kRegistrySuccess,
-                                        {{"PATH", FakeValue{2, StringValue(kProgram).data}}}}},
-                      {kLocation, kLocationKey}},
-                     {kDirectoryProgram}),
-            kFirstRead + QStringList{"start "}, true},
-        SysInfoCase{"ProgramStartThrows", StartThrows(Registry({{kMsinfo, kPathKey}})),
-                    kFirstRead + QStringList{"start " + kProgram}, true}),
-    [](const ::testing::TestParamInfo<SysInfoCase>& row) { return std::string(row.param.name); });
+    ::testing::Values(SysInfoCase{"ProgramFoundAndStarted", true, true, false,
+                                  kFirstRead + Calls{"start " + kProgram}, false},
+                      SysInfoCase{"NothingRegistered", false, true, false,
+                                  Calls{"open " + kMsinfo, "open " + kLocation}, true},
+                      SysInfoCase{"ProgramDoesNotStart", true, false, false,
+                                  kFirstRead + Calls{"start " + kProgram}, true},
+                      SysInfoCase{"ProgramStartThrows", true, true, true,
+                                  kFirstRead + Calls{"start " + kProgram}, true}),
+    testing::RowName());
 
 TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
   AboutDialog* dialog = Open(system_);
@@ -413,7 +342,7 @@ TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
     dialog->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
     QTest::keyClick(dialog, Qt::Key_S, Qt::AltModifier);
-    return QTest::qWaitFor([&] { return !system_.calls.isEmpty(); }, 2000);
+    return QTest::qWaitFor([&] { return !system_.calls.empty(); }, 2000);
   };
   ASSERT_TRUE(pressAltS());
   EXPECT_EQ(TakeMessages(), QStringList{kUnavailable});
@@ -422,7 +351,7 @@ TEST_F(AboutDialogTest, AltSPressesSysInfoAndTheRegistryIsReadOnEveryPress) {
   system_.keys[kMsinfo] = kPathKey;
   system_.calls.clear();
   ASSERT_TRUE(pressAltS());
-  EXPECT_EQ(system_.calls.join(" | "), (kFirstRead + QStringList{"start " + kProgram}).join(" | "));
+  EXPECT_EQ(Joined(system_.calls), Joined(kFirstRead + Calls{"start " + kProgram}));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 

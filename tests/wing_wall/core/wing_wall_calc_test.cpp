@@ -1,10 +1,14 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "numeric/arithmetic_fault.h"
 #include "numeric/format_number_text.h"
+#include "support/fault_matchers.h"
+#include "support/row_name.h"
 #include "wing_wall/core/wing_wall_calc.h"
 
 namespace velmora {
@@ -28,45 +32,11 @@ WingWallInputs Defaults() {
           PortalType::Square};
 }
 
-// The formulas written out once more with plain doubles, in their written order, as an
-// independent check of the checked-arithmetic version.
-WingWallResults Reference(const WingWallInputs& in) {
-  const double pi = 3.14159265;
-  const double beta0 = in.splayAngle * pi / 180, alpha = in.skewAngle * pi / 180;
-  const double gamma = in.flowSpreadAngle * pi / 180;
-  double beta = beta0, sigma = 1;
-  if (in.skewAngle != 0) {
-    if (in.wingWallSide == WingWallSide::Forward) {
-      beta = gamma + alpha;
-    } else {
-      beta = std::fabs(gamma - alpha);
-      sigma = -1;
-    }
-  }
-  const double A = in.a / std::cos(beta);
-  const double K = (in.n + sigma * (std::sin(beta) / in.m)) * std::cos(beta);
-  const double E1 = in.e / std::cos(beta);
-  const double phi = std::atan(std::tan(beta) - sigma * (1 / (in.m * K)));
-  const double E2 = in.e / std::cos(phi);
-  const double H = in.H, h = in.h, m0 = in.m0, d = in.d, e = in.e, m = in.m;
-  double V = A * m0 * (std::pow(H, 2) - std::pow(h, 2)) / 2 +
-             m * (std::pow(H, 3) - std::pow(h, 3)) / (6 * K);
-  double F = m0 * ((A + E1) + E2) * (H - h) * d +
-             m0 * (std::pow(H, 2) - std::pow(h, 2)) * d / 2 / K + (((E1 + E2) + A) + h / K) * e * d;
-  double T = A * std::sqrt(1 + std::pow(m0, 2)) * (H - h);
-  if (in.skewAngle != 0 && in.endWallType != EndWallType::Stepped) {
-    const double S = std::sin(alpha) / m;
-    V = V - sigma * (A * (S * A) * m * (H - h) / 2);
-    T = T * std::sqrt(1 + S * S);
-  }
-  if (in.portalType != PortalType::None) {
-    const double factor = in.portalType == PortalType::Square ? 1 + m0 * in.i0 : 1 - m0 * in.i0;
-    V = V / factor;
-    F = F / factor;
-    T = T / factor;
-  }
-  return {V, F, T, MissingChoice::None};
-}
+// Where the numbers below were checked: outside the project, with python3, each formula in its
+// written order, every +, -, *, / and square root in double arithmetic, and sin, cos, tan, atan
+// and pow evaluated with mpmath at 300 bits and rounded to the nearest double. So each expected
+// value is the double that correctly rounded elementary functions give; it is written as its
+// shortest round-trip decimal.
 
 struct ChoiceCase {
   const char* name;
@@ -75,11 +45,14 @@ struct ChoiceCase {
   EndWallType endWall;
   PortalType portal;
   MissingChoice missing;
+  double wallBodyVolume, foundationVolume, topFaceArea;
 };
+
+void PrintTo(const ChoiceCase& row, std::ostream* out) { *out << row.name; }
 
 class WingWallCalcChoices : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(WingWallCalcChoices, AgreeWithTheWrittenFormulas) {
+TEST_P(WingWallCalcChoices, GiveTheirWorkedNumbers) {
   const ChoiceCase& row = GetParam();
   WingWallInputs in = Defaults();
   in.skewAngle = row.skewAngle;
@@ -87,10 +60,9 @@ TEST_P(WingWallCalcChoices, AgreeWithTheWrittenFormulas) {
   in.endWallType = row.endWall;
   in.portalType = row.portal;
   const WingWallResults r = WingWallCalc(in);
-  const WingWallResults expected = Reference(in);
-  EXPECT_EQ(r.wallBodyVolume, expected.wallBodyVolume);
-  EXPECT_EQ(r.foundationVolume, expected.foundationVolume);
-  EXPECT_EQ(r.topFaceArea, expected.topFaceArea);
+  EXPECT_EQ(r.wallBodyVolume, row.wallBodyVolume);
+  EXPECT_EQ(r.foundationVolume, row.foundationVolume);
+  EXPECT_EQ(r.topFaceArea, row.topFaceArea);
   EXPECT_EQ(r.missingChoice, row.missing);
 }
 
@@ -100,25 +72,63 @@ using P = PortalType;
 using M = MissingChoice;
 INSTANTIATE_TEST_SUITE_P(
     Table, WingWallCalcChoices,
-    ::testing::Values(ChoiceCase{"defaults", 50, S::Forward, E::Stepped, P::Square, M::None},
-                      ChoiceCase{"reverse_stepped", 50, S::Reverse, E::Stepped, P::Square, M::None},
-                      ChoiceCase{"forward_sloped", 50, S::Forward, E::Sloped, P::Square, M::None},
-                      ChoiceCase{"reverse_sloped", 50, S::Reverse, E::Sloped, P::Skewed, M::None},
-                      ChoiceCase{"no_end_wall_skewed", 50, S::Forward, E::None, P::Square,
-                                 M::EndWallType},
-                      ChoiceCase{"no_choices", 50, S::Forward, E::None, P::None, M::EndWallType},
-                      ChoiceCase{"no_portal", 50, S::Forward, E::Stepped, P::None, M::PortalType},
-                      ChoiceCase{"square_crossing", 0, S::Reverse, E::Sloped, P::Square, M::None},
-                      ChoiceCase{"square_crossing_no_end_wall", 0, S::Forward, E::None, P::Square,
-                                 M::EndWallType}),
-    [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Values(
+        ChoiceCase{"defaults", 50, S::Forward, E::Stepped, P::Square, M::None, 14.579668918624895,
+                   4.119713496570543, 4.96841514440898},
+        ChoiceCase{"reverse_stepped", 50, S::Reverse, E::Stepped, P::Square, M::None,
+                   10.303928933183665, 2.9791566245028593, 3.242902677520598},
+        ChoiceCase{"forward_sloped", 50, S::Forward, E::Sloped, P::Square, M::None,
+                   13.735187393192687, 4.119713496570543, 5.578826058481359},
+        ChoiceCase{"reverse_sloped", 50, S::Reverse, E::Sloped, P::Square, M::None,
+                   10.663696682953818, 2.9791566245028593, 3.641320106438685},
+        ChoiceCase{"reverse_sloped_skewed_portal", 50, S::Reverse, E::Sloped, P::Skewed, M::None,
+                   11.668652391295016, 3.2599148404245946, 3.984481163589974},
+        ChoiceCase{"no_end_wall_skewed", 50, S::Forward, E::None, P::Square, M::EndWallType,
+                   13.735187393192687, 4.119713496570543, 5.578826058481359},
+        ChoiceCase{"no_choices", 50, S::Forward, E::None, P::None, M::EndWallType,
+                   14.353270825886357, 4.305100603916217, 5.8298732311130195},
+        ChoiceCase{"no_portal", 50, S::Forward, E::Stepped, P::None, M::PortalType,
+                   15.235754019963014, 4.305100603916217, 5.191993825907384},
+        ChoiceCase{"square_crossing", 0, S::Reverse, E::Sloped, P::Square, M::None,
+                   8.562463606731242, 2.4327390570605654, 2.868515826024667},
+        ChoiceCase{"square_crossing_no_end_wall", 0, S::Forward, E::None, P::Square, M::EndWallType,
+                   8.562463606731242, 2.4327390570605654, 2.868515826024667}),
+    testing::RowName());
 
-TEST(WingWallCalc, DefaultsAsTheWindowShowsThem) {
-  const WingWallResults r = WingWallCalc(Defaults());
-  EXPECT_EQ(FormatNumberText(r.wallBodyVolume), " 14.5796689186249");
-  EXPECT_EQ(FormatNumberText(r.foundationVolume), " 4.11971349657054");
-  EXPECT_EQ(FormatNumberText(r.topFaceArea), " 4.96841514440898");
+struct ShownCase {
+  const char* name;
+  WingWallSide side;
+  EndWallType endWall;
+  std::string wallBodyVolume, foundationVolume, topFaceArea;
+};
+
+void PrintTo(const ShownCase& row, std::ostream* out) { *out << row.name; }
+
+class WingWallCalcShown : public ::testing::TestWithParam<ShownCase> {};
+
+// Worked cases as the window shows them; checked as above, the texts also hold for the exact
+// real-number values of the formulas (mpmath at 300 bits throughout).
+TEST_P(WingWallCalcShown, AsTheWindowShowsThem) {
+  const ShownCase& row = GetParam();
+  WingWallInputs in = Defaults();
+  in.wingWallSide = row.side;
+  in.endWallType = row.endWall;
+  const WingWallResults r = WingWallCalc(in);
+  EXPECT_EQ(FormatNumberText(r.wallBodyVolume), row.wallBodyVolume);
+  EXPECT_EQ(FormatNumberText(r.foundationVolume), row.foundationVolume);
+  EXPECT_EQ(FormatNumberText(r.topFaceArea), row.topFaceArea);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WingWallCalcShown,
+    ::testing::Values(
+        // β = 10° + 50° on the forward side, stepped end wall, square portal.
+        ShownCase{"defaults", S::Forward, E::Stepped, " 14.5796689186249", " 4.11971349657054",
+                  " 4.96841514440898"},
+        // β = |10° − 50°| on the reverse side: the sloped end wall adds to the body.
+        ShownCase{"reverse_with_sloped_end_wall", S::Reverse, E::Sloped, " 10.6636966829538",
+                  " 2.97915662450286", " 3.64132010643868"}),
+    testing::RowName());
 
 TEST(WingWallCalc, ChoiceEffects) {
   const WingWallResults stepped = WingWallCalc(Defaults());
@@ -171,17 +181,14 @@ struct FaultCase {
   ArithmeticFault::Kind kind;
 };
 
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
 class WingWallCalcFaults : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(WingWallCalcFaults, RaiseTheirKind) {
   WingWallInputs in = Defaults();
   GetParam().change(in);
-  try {
-    WingWallCalc(in);
-    ADD_FAILURE() << "no fault";
-  } catch (const ArithmeticFault& fault) {
-    EXPECT_EQ(fault.kind(), GetParam().kind);
-  }
+  EXPECT_THAT([&] { WingWallCalc(in); }, testing::RaisesFault(GetParam().kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WingWallCalcFaults,
@@ -207,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Table, WingWallCalcFaults,
                                            FaultCase{"huge_height_overflows",
                                                      [](WingWallInputs& in) { in.H = 1e200; },
                                                      ArithmeticFault::Kind::Overflow}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing::RowName());
 
 }  // namespace
 }  // namespace velmora

@@ -10,7 +10,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -167,7 +166,7 @@ TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
 
   const testing::Place captioned[] = {
       {"Label1(0)", "a=", 360, 960, 255, 255},
-      {"Label1(1)", "m0=", 1440, 960, 255, 255},
+      {"Label1(1)", "m0=", 1380, 960, 315, 255},  // moved left, clear of Text2
       {"Label1(2)", "H=", 2520, 960, 255, 255},
       {"Label1(3)", "h=", 3480, 960, 255, 255},
       {"Label1(4)", "m=", 4680, 960, 255, 255},
@@ -176,7 +175,7 @@ TEST_F(WingWallWindowTest, EveryControlStandsAtItsPlaceWithItsText) {
       {"Label1(7)", "d=", 1440, 1440, 255, 255},
       {"Label1(8)", "n=", 2520, 1440, 255, 255},
       {"Label2", "i0=", 3480, 1440, 255, 255},
-      {"Label1(9)", "交角=", 4560, 1440, 495, 255},
+      {"Label1(9)", "交角=", 4575, 1440, 480, 255},  // clear of Text10
       {"Label1(10)", "水流扩散角=", 5880, 1440, 1215, 255},
       {"Label3(0)", "一个墙身体积：", 2520, 3120, 1455, 255},
       {"Label3(2)", "一个墙基础体积：", 2400, 3480, 1455, 255},
@@ -215,33 +214,15 @@ TEST_F(WingWallWindowTest, OpensForwardSteppedAndSquareWithEverythingShown) {
   }
 }
 
-// β = flow spread + skew = 60°, forward side, no end wall correction, the square portal divides
-// by 1 + m0·i0; each formula in its written order.
+// The opening inputs: the texts the wing wall core's own tests pin for its defaults.
 TEST_F(WingWallWindowTest, CalculateWithTheDefaultsWritesTheThreeResults) {
-  const double pi = 3.14159265;
-  const double beta = 10 * pi / 180 + 50 * pi / 180;
-  const double A = 0.4 / std::cos(beta);
-  const double K = (5 + 1 * (std::sin(beta) / 1.5)) * std::cos(beta);
-  const double E1 = 0.1 / std::cos(beta);
-  const double phi = std::atan(std::tan(beta) - 1 * (1 / (1.5 * K)));
-  const double E2 = 0.1 / std::cos(phi);
-  double V = A * 1.5 * (std::pow(4, 2) - std::pow(0.4, 2)) / 2 +
-             1.5 * (std::pow(4, 3) - std::pow(0.4, 3)) / (6 * K);
-  double F = 1.5 * ((A + E1) + E2) * (4 - 0.4) * 0.4 +
-             1.5 * (std::pow(4, 2) - std::pow(0.4, 2)) * 0.4 / 2 / K +
-             (((E1 + E2) + A) + 0.4 / K) * 0.1 * 0.4;
-  double T = A * std::sqrt(1 + std::pow(1.5, 2)) * (4 - 0.4);
-  const double portal = 1 + 1.5 * 0.03;
-  V = V / portal;
-  F = F / portal;
-  T = T / portal;
-
   // Whatever the result fields hold is simply overwritten.
   Field("Text13")->setText(QStringLiteral("1e400"));
   Field("Text15")->setText(QStringLiteral("abc"));
   Calculate();
 
-  EXPECT_EQ(Results(), (QStringList{NumberText(V), NumberText(F), NumberText(T)}));
+  EXPECT_EQ(Results(),
+            (QStringList{" 14.5796689186249", " 4.11971349657054", " 4.96841514440898"}));
   EXPECT_TRUE(TakeMessages().isEmpty());
 }
 
