@@ -1,7 +1,8 @@
-// Timings of the numeric text rules, the five cores and velmora-calc culvert-length over a
-// generated table of 200,000 rows (in-process through RunCli, over in-memory streams): UTF-8 and
-// GB18030 CSV, xlsx, and a bare read-parse-compute-format-write loop over the same table that
-// shows what the tool's own machinery costs on top.
+// Timings of the numeric text rules, the five cores (plain, and the culvert length with its
+// derivation) and velmora-calc culvert-length over a generated table of 200,000 rows
+// (in-process through RunCli, over in-memory streams): UTF-8 and GB18030 CSV, xlsx, and a bare
+// read-parse-compute-format-write loop over the same table that shows what the tool's own
+// machinery costs on top.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "culvert_length/core/culvert_length_calc.h"
 #include "culvert_length/core/superelevation_adjust.h"
 #include "culvert_length/core/widening_calc.h"
+#include "numeric/derivation.h"
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
 #include "wing_wall/core/wing_wall_calc.h"
@@ -90,6 +92,18 @@ void BM_CulvertLengthCalc(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CulvertLengthCalc(in));
 }
 BENCHMARK(BM_CulvertLengthCalc)->Arg(0)->Arg(1)->Arg(2);
+
+// The same call asked for its derivation (the calculation sheet's use): formula texts and all.
+void BM_CulvertLengthCalcDerivation(benchmark::State& state) {
+  const auto alignment = static_cast<PortalAlignment>(state.range(0));
+  CulvertLengthInputs in = ReadCulvertLengthInputs(Defaults(kCulvertLengthFields), alignment, true);
+  if (alignment != PortalAlignment::None) in.skewAngle = 30;
+  for (auto _ : state) {
+    Derivation derivation;
+    benchmark::DoNotOptimize(CulvertLengthCalc(in, derivation));
+  }
+}
+BENCHMARK(BM_CulvertLengthCalcDerivation)->Arg(0)->Arg(2);
 
 void BM_WingWallCalc(benchmark::State& state) {
   const WingWallInputs in = ReadWingWallInputs(Defaults(kWingWallFields), WingWallSide::Forward,

@@ -127,12 +127,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond what shlibdeps finds: the figures' labels are set in Noto Serif CJK and the windows in
-# Noto Sans CJK SC; Qt's own texts in Chinese come from qt6-translations-l10n, without which the
-# tool still runs with Qt's buttons in English. Qt loads its
+# Noto Sans CJK SC, the calculation sheet's text in DejaVu Sans and Droid Sans Fallback (text a
+# PDF reader extracts as typed); Qt's own texts in Chinese come from qt6-translations-l10n,
+# without which the tool still runs with Qt's buttons in English. Qt loads its
 # platform plugin at run time; on Debian the X11 one (xcb, and offscreen) ships in libqt6gui6,
 # which shlibdeps already names, and the native Wayland one in qt6-wayland (XWayland serves
 # without it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-dejavu-core, fonts-droid-fallback")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -37,9 +37,9 @@ grep -v 'running with root privileges is not recommended' <<<"$findings" || true
 echo "-- dependencies"
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "$depends"
-# The windows' libraries from shlibdeps (libqt6gui6 carries the X11 platform plugin) and the
-# CJK font of the figures.
-for package in libqt6widgets6 libqt6gui6 fonts-noto-cjk; do
+# The windows' libraries from shlibdeps (libqt6gui6 carries the X11 platform plugin), the CJK
+# font of the figures and the fonts of the calculation sheet.
+for package in libqt6widgets6 libqt6gui6 fonts-noto-cjk fonts-dejavu-core fonts-droid-fallback; do
   grep -q "\(^\|, \)$package\( \|,\|$\)" <<<"$depends" || fail "Depends lacks $package"
 done
 

@@ -24,6 +24,16 @@ constexpr std::array kOptions{
     OptionSpec{"-h", "--help", "", "show this text and exit", CommandLine::Action::Help},
     OptionSpec{"", "--version", "", "show the version number and exit",
                CommandLine::Action::Version},
+    OptionSpec{"", "--sheet", "DESIGN", "write the calculation sheet of DESIGN to SHEET, no window",
+               CommandLine::Action::Run,
+               [](CommandLine& commandLine, std::string_view value) {
+                 commandLine.sheetDesign = std::string(value);
+               }},
+    OptionSpec{"-o", "--output", "SHEET", "the sheet's file, .pdf or .odt (with --sheet)",
+               CommandLine::Action::Run,
+               [](CommandLine& commandLine, std::string_view value) {
+                 commandLine.sheetOutput = std::string(value);
+               }},
 };
 
 // Qt's own options, which QApplication reads and removes from argv after this parser has run.
@@ -116,6 +126,13 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args) {
       value = args[++i];
     }
     if (option->apply != nullptr) option->apply(commandLine, value.value_or(std::string_view()));
+  }
+  if (commandLine.sheetDesign.has_value() != commandLine.sheetOutput.has_value()) {
+    return Usage("--sheet DESIGN and -o SHEET go together");
+  }
+  if (commandLine.sheetDesign && commandLine.designFile) {
+    return Usage("--sheet takes its design file as its value, not '" + *commandLine.designFile +
+                 "'");
   }
   return commandLine;
 }

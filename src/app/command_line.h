@@ -20,6 +20,9 @@ struct CommandLine {
   std::string error;  // for UsageError
   // The one argument that is no option: the design file a file manager passes (Exec=velmora %f).
   std::optional<std::string> designFile;
+  // --sheet DESIGN -o SHEET: the calculation sheet of a design file, made without a window.
+  std::optional<std::string> sheetDesign;
+  std::optional<std::string> sheetOutput;
 };
 
 // Parses the arguments after the program name. "--" ends the options; the first "-h"/"--help"

@@ -2,7 +2,8 @@
 // display), then builds the step navigator with the four windows and starts on the culvert
 // length window; "退出" (or closing a step window) ends the event loop. The design document
 // joins the step windows as they are created and may keep the tool from ending while a file has
-// unsaved changes; it opens the design file named on the command line.
+// unsaved changes; it opens the design file named on the command line. With --sheet it writes a
+// design's calculation sheet instead, without a window.
 
 #include <QApplication>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include "shell/document/design_document.h"
 #include "shell/document/design_startup.h"
 #include "shell/document/recovery_store.h"
+#include "shell/sheet/sheet_command.h"
+#include "shell/sheet/sheet_dialogs.h"
 #include "shell/ui/application_look.h"
 #include "shell/ui/step_navigator.h"
 #include "wing_wall/window/wing_wall_window.h"
@@ -28,6 +31,13 @@ int main(int argc, char** argv) {
     return *status;
   }
 
+  if (commandLine.sheetDesign) {
+    velmora::ChooseSheetPlatform(argc, argv);
+    const QApplication app(argc, argv);
+    return velmora::MakeCalculationSheet(QFile::decodeName(commandLine.sheetDesign->c_str()),
+                                         QFile::decodeName(commandLine.sheetOutput->c_str()));
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velmora"));
   // Ties the windows to velmora.desktop, whose icon a Wayland shell shows for them.
@@ -36,6 +46,7 @@ int main(int argc, char** argv) {
 
   using velmora::StepNavigator;
   velmora::DesignDocument document;
+  velmora::EnableSheetCommands(document);
   velmora::RecoveryStore recovery;
   StepNavigator navigator(document.Wrap({
       [](StepNavigator& n) -> QWidget* { return new velmora::CulvertLengthWindow(n); },

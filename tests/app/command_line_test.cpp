@@ -66,7 +66,19 @@ INSTANTIATE_TEST_SUITE_P(
                         Action::UsageError,
                         "option '--version' takes no value"},
         CommandLineCase{
-            "help_after_double_dash_is_a_file_name", {"--", "--help"}, Action::Run, "", "--help"}),
+            "help_after_double_dash_is_a_file_name", {"--", "--help"}, Action::Run, "", "--help"},
+        CommandLineCase{"sheet_without_output",
+                        {"--sheet", "k15.velmora"},
+                        Action::UsageError,
+                        "--sheet DESIGN and -o SHEET go together"},
+        CommandLineCase{"output_without_sheet",
+                        {"-o", "k15.pdf"},
+                        Action::UsageError,
+                        "--sheet DESIGN and -o SHEET go together"},
+        CommandLineCase{"sheet_and_a_design_file_to_open",
+                        {"--sheet", "a.velmora", "-o", "a.pdf", "b.velmora"},
+                        Action::UsageError,
+                        "--sheet takes its design file as its value, not 'b.velmora'"}),
     testing::RowName());
 
 struct Answer {
@@ -80,6 +92,15 @@ Answer AnswerFor(std::vector<std::string_view> args) {
   std::ostringstream err;
   const std::optional<int> status = AnswerWithoutWindows(ParseCommandLine(args), out, err);
   return {status, out.str(), err.str()};
+}
+
+TEST(CommandLine, SheetTakesTheDesignAndTheOutput) {
+  const CommandLine parsed = ParseCommandLine(
+      std::vector<std::string_view>{"--output=k 15.odt", "--sheet", "k15.velmora"});
+  EXPECT_EQ(parsed.action, Action::Run) << parsed.error;
+  EXPECT_EQ(parsed.sheetDesign, "k15.velmora");
+  EXPECT_EQ(parsed.sheetOutput, "k 15.odt");
+  EXPECT_EQ(parsed.designFile, std::nullopt);
 }
 
 TEST(CommandLineAnswer, RunGoesOnToTheWindowsSilently) {

@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Derivation;
+
 struct ConeSlopeInputs {
   double m = 0;
   double n = 0;
@@ -59,13 +61,18 @@ inline constexpr bool kDefaultHasGradeChange = false;
 // A quarter elliptic cone of height h falling with slope ratios p and q along its semi-axes,
 // faced with pitching of normal thickness t. The surface area is surfaceFactor × h².
 QuarterCone QuarterConeQuantities(double p, double q, double h, double t);
+QuarterCone QuarterConeQuantities(double p, double q, double h, double t, Derivation& derivation);
 
 // The ellipse perimeter factor K for λ = (A − B)/(A + B), from the 11-entry table with linear
 // interpolation. The perimeter does not depend on which semi-axis is the longer, so λ in [−1, 0)
 // takes K(−λ); |λ| > 1 (semi-axes of opposite sign) throws ArithmeticFault(InvalidArgument).
 double PerimeterFactor(double lambda);
+double PerimeterFactor(double lambda, Derivation& derivation);
 
+// With a Derivation, records α, m′, the toe semi-axes, λ and K, each quarter cone as a part of
+// its own, the surfaces and the four results in the order computed.
 ConeSlopeResults ConeSlopeCalc(const ConeSlopeInputs& in);
+ConeSlopeResults ConeSlopeCalc(const ConeSlopeInputs& in, Derivation& derivation);
 
 // Reads the inputs in the window's order; the lower-stage fields only in two-stage mode.
 template <typename ReadField>

@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+class Derivation;
+
 // The portal type the designer chose: parallel (1) or skewed (2) to the route.
 enum class PortalAlignment { None = 0, Parallel = 1, Skewed = 2 };
 
@@ -76,7 +78,11 @@ inline constexpr std::array<InputField, 17> kCulvertLengthFields{{
 inline constexpr PortalAlignment kDefaultPortalAlignment = PortalAlignment::None;
 inline constexpr bool kDefaultCapStoneOnSlopeLine = true;
 
+// With a Derivation, records the case and every intermediate quantity on the way (θ, BSu, BXu,
+// HSu, DS, DX, LS0, LX0, the berm terms, LS, LX).
 CalcOutcome<CulvertLengthResults> CulvertLengthCalc(const CulvertLengthInputs& in);
+CalcOutcome<CulvertLengthResults> CulvertLengthCalc(const CulvertLengthInputs& in,
+                                                    Derivation& derivation);
 
 // Reads the inputs in the window's order: thirteen fields always, HX and b only in case C, t and
 // a only when the cap stone is off the slope line and the case is not D. A field its case does

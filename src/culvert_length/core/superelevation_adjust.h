@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+class Derivation;
+
 // Whether the culvert bottom gradient runs with (1) or against (2) the superelevation.
 enum class GradientRelation { None = 0, Consistent = 1, Opposite = 2 };
 
@@ -46,7 +48,10 @@ inline constexpr std::array<InputField, 5> kSuperelevationFields{{
 inline constexpr GradientRelation kDefaultGradientRelation = GradientRelation::None;
 
 // The message when no gradient relation is chosen.
+// With a Derivation, records B, the widened half-width and the two edge heights.
 CalcOutcome<SuperelevationResults> SuperelevationAdjust(const SuperelevationInputs& in);
+CalcOutcome<SuperelevationResults> SuperelevationAdjust(const SuperelevationInputs& in,
+                                                        Derivation& derivation);
 
 // Reads the inputs in the window's order: the half-widths always, the other three only when a
 // relation is chosen (a field that is not read cannot fault).

@@ -12,6 +12,8 @@
 
 namespace velmora {
 
+class Derivation;
+
 struct WideningInputs {
   double zeroWideningStation = 0;
   double fullWideningStation = 0;
@@ -40,7 +42,9 @@ bool IsWideningStationField(std::string_view name);
 double ReadWideningFieldText(std::string_view name, std::string_view text);
 
 // The message when the culvert station is not strictly between the two stations.
+// With a Derivation, records the check of the station and the interpolation.
 CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in);
+CalcOutcome<WideningResults> WideningCalc(const WideningInputs& in, Derivation& derivation);
 
 // Reads the inputs in the window's order; `read(name)` gives the number of the named field.
 template <typename ReadField>

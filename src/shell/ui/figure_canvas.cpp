@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <cmath>
 
@@ -47,6 +48,20 @@ void FigureCanvas::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QPen(kDimension, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(2, 2, -3, -3));
   }
+}
+
+void FigureCanvas::PaintFigure(QPainter& painter, const QRectF& target) const {
+  const QSizeF logical = logicalSize();
+  if (logical.isEmpty() || target.isEmpty()) return;
+  const double scale =
+      std::min(target.width() / logical.width(), target.height() / logical.height());
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(target.left() + (target.width() - logical.width() * scale) / 2,
+                    target.top() + (target.height() - logical.height() * scale) / 2);
+  painter.scale(scale, scale);
+  drawFigure(painter);
+  painter.restore();
 }
 
 namespace figure {

@@ -14,6 +14,7 @@
 
 class QPainter;
 class QPolygonF;
+class QRectF;
 
 namespace velmora {
 
@@ -25,6 +26,11 @@ public:
   enum class TabStop { No, Yes };
 
   explicit FigureCanvas(QWidget* parent, TabStop tabStop = TabStop::No);
+
+  // The figure alone, scaled into `target` with its aspect kept, on any painter: the calculation
+  // sheet draws it onto its pages as vectors.
+  void PaintFigure(QPainter& painter, const QRectF& target) const;
+  QSizeF figureSize() const { return logicalSize(); }
 
 protected:
   // The drawing's own coordinate space: x to the right, y downwards.

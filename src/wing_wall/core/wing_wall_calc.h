@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+class Derivation;
+
 enum class WingWallSide { Forward = 0, Reverse = 1 };
 enum class EndWallType { None = 0, Stepped = 1, Sloped = 2 };
 enum class PortalType { None = 0, Square = 1, Skewed = 2 };
@@ -68,7 +70,10 @@ inline constexpr WingWallSide kDefaultWingWallSide = WingWallSide::Forward;
 inline constexpr EndWallType kDefaultEndWallType = EndWallType::Stepped;
 inline constexpr PortalType kDefaultPortalType = PortalType::Square;
 
+// With a Derivation, records the angles, the crossing and side, A, K, E1, φ, E2, V, F, T and
+// the corrections in the order computed.
 WingWallResults WingWallCalc(const WingWallInputs& in);
+WingWallResults WingWallCalc(const WingWallInputs& in, Derivation& derivation);
 
 // Reads all twelve numeric inputs in the window's order; the choices come from the caller.
 template <typename ReadField>

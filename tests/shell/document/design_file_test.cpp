@@ -192,7 +192,7 @@ TEST(DesignFile, RefusesBadFilesSayingWhatIsWrong) {
        "“coneSlope”中的“H1”应为文本"},
       {"unknown choice value",
        WithMember("culvertLength", "portalAlignment", QStringLiteral("Oblique")),
-       "“portalAlignment”的值无效，应为 0、1、2、None、Parallel、Skewed 之一"},
+       "“portalAlignment”的值无效，应为 0、1、2、None、Parallel、Skewed、平行、斜交 之一"},
       {"choice as number", WithMember("wingWall", "portalType", 1), "“portalType”的值无效"},
       {"enum choice as boolean", WithMember("wingWall", "wingWallSide", true),
        "“wingWallSide”的值无效"},
