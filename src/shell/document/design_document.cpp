@@ -244,24 +244,26 @@ QWidget* DesignDocument::CommandWindow() const {
 
 QString DesignDocument::DisplayName() const { return QFileInfo(file_).fileName(); }
 
-bool DesignDocument::MayDiscardChanges() {
-  if (file_.isEmpty() || !modified_) return true;
+bool DesignDocument::MayDiscardChanges(Leaving leaving) {
+  if (!modified_) return true;
+  if (file_.isEmpty() && leaving == Leaving::EndTool) return true;
+  const QString name = file_.isEmpty() ? QStringLiteral("未命名设计") : DisplayName();
   const QMessageBox::StandardButton answer = AskQuestion(
-      CommandWindow(), QStringLiteral("是否保存对 %1 的修改？").arg(DisplayName()),
+      CommandWindow(), QStringLiteral("是否保存对 %1 的修改？").arg(name),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   if (answer == QMessageBox::Save) return Save();
   return answer == QMessageBox::Discard;
 }
 
 bool DesignDocument::NewDesign() {
-  if (!MayDiscardChanges()) return false;
+  if (!MayDiscardChanges(Leaving::ReplaceDesign)) return false;
   Restore(LoadStateDesign());
   SetState(QString(), false);
   return true;
 }
 
 bool DesignDocument::Open() {
-  if (!MayDiscardChanges()) return false;
+  if (!MayDiscardChanges(Leaving::ReplaceDesign)) return false;
   const QString suggested = file_.isEmpty() ? QString() : QFileInfo(file_).absolutePath();
   const QString path = chooseFile_(CommandWindow(), FileQuestion::Open, suggested);
   if (path.isEmpty()) return false;
@@ -275,7 +277,7 @@ bool DesignDocument::OpenRecent(const QString& path) {
                 QStringLiteral("文件 %1 不存在，已从最近打开的文件中移除。").arg(Native(path)));
     return false;
   }
-  if (!MayDiscardChanges()) return false;
+  if (!MayDiscardChanges(Leaving::ReplaceDesign)) return false;
   return LoadFile(path);
 }
 

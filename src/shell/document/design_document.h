@@ -65,9 +65,12 @@ public:
   // Puts a recovered design into the windows, marked unsaved, with the file it belonged to.
   void LoadRecovered(const Design& design, const QString& openFile);
 
-  // The unsaved-changes question, where it applies (a file with unsaved changes): true when the
-  // caller may go on and drop the changes.
-  bool MayDiscardChanges();
+  // The unsaved-changes question, where it applies: true when the caller may go on and drop the
+  // changes. Ending the tool asks only for a design with a file (with none, it ends as it always
+  // has); replacing the design (新建, 打开...) asks for unsaved typing even without a file, since
+  // nothing else would keep it.
+  enum class Leaving { EndTool, ReplaceDesign };
+  bool MayDiscardChanges(Leaving leaving = Leaving::EndTool);
 
   // Keeps the design in `store`'s recovery file at most 2 s after each change.
   void UseRecovery(RecoveryStore* store);

@@ -428,6 +428,33 @@ TEST_F(DesignDocumentTest, WithoutAFileTheToolEndsWithoutAQuestion) {
   EXPECT_TRUE(s.ended);
 }
 
+// Typing in a fresh tool is work too: replacing it asks, even though ending the tool does not.
+TEST_F(DesignDocumentTest, WithoutAFileNewAndOpenAskBeforeDroppingTheTyping) {
+  const QString other = Path(QStringLiteral("other.velmora"));
+  WriteContents(other, DocumentedExample());
+  for (const Command command : {Command::New, Command::Open}) {
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Discard, QMessageBox::Cancel}) {
+      SCOPED_TRACE(std::string(command == Command::New ? "new, " : "open, ") +
+                   (answer == QMessageBox::Cancel ? "cancel" : "discard"));
+      Session s;
+      s.Type(Step::CulvertLength, "Text3", QStringLiteral("2"));
+      AnswerNextQuestion(answer);
+      if (command == Command::Open) s.fileAnswers << other;
+      const bool done = command == Command::New ? s.document.NewDesign() : s.document.Open();
+      const std::vector<testing::RecordedBox> boxes = TakeBoxes();
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].text, QStringLiteral("是否保存对 未命名设计 的修改？"));
+      EXPECT_EQ(done, answer != QMessageBox::Cancel);
+      if (answer == QMessageBox::Cancel) {
+        EXPECT_TRUE(s.document.isModified());
+        EXPECT_EQ(s.Find(Step::CulvertLength, "Text3")->text(), QStringLiteral("2"));
+      } else {
+        EXPECT_NE(s.Find(Step::CulvertLength, "Text3")->text(), QStringLiteral("2"));
+      }
+    }
+  }
+}
+
 TEST_F(DesignDocumentTest, NewReturnsEveryWindowToItsLoadState) {
   Session fresh;
   const QStringList loadState = ShownState(fresh);
