@@ -561,13 +561,6 @@ double PowPositive(double x, double y) {
   return Scale(ex.value, ex.q);
 }
 
-// The calculators take sin and cos of the same angle several times over in one row: each
-// function keeps its last argument (by its bits, so -0 and +0 stay apart) and result.
-struct LastResult {
-  std::uint64_t argument = Bits(0.0);  // never looked up: the shortcuts above answer 0
-  double result = 0.0;
-};
-
 }  // namespace
 
 double Sin(double x) {
@@ -575,11 +568,7 @@ double Sin(double x) {
   if (!(ax <= std::numeric_limits<double>::max())) return IsNaN(x) ? x : kNaN;
   // sin x = x - x^3/6 + ... rounds to x below 2^-26.
   if (ax < 0x1p-26) return x;
-  thread_local LastResult last;
-  if (Bits(x) == last.argument) return last.result;
-  const double result = SinShifted(x, 0);
-  last = {Bits(x), result};
-  return result;
+  return SinShifted(x, 0);
 }
 
 double Cos(double x) {
@@ -587,11 +576,7 @@ double Cos(double x) {
   if (!(ax <= std::numeric_limits<double>::max())) return IsNaN(x) ? x : kNaN;
   // cos x = 1 - x^2/2 + ... rounds to 1 below 2^-27.
   if (ax < 0x1p-27) return 1.0;
-  thread_local LastResult last;
-  if (Bits(x) == last.argument) return last.result;
-  const double result = SinShifted(x, 256);
-  last = {Bits(x), result};
-  return result;
+  return SinShifted(x, 256);
 }
 
 double Tan(double x) {
