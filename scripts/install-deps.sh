@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-noto-cjk fonts-dejavu-core fonts-droid-fallback qt6-translations-l10n
   libxlsxwriter-dev poppler-utils unzip
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev
   clang libclang-rt-dev clang-format
   librsvg2-bin help2man dpkg-dev file
   desktop-file-utils appstream lintian shared-mime-info libglib2.0-bin

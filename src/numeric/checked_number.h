@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "numeric/arithmetic_fault.h"
+#include "numeric/elementary_functions.h"
 
 namespace velmora {
 
@@ -62,10 +63,11 @@ inline Num Sqrt(Num x) {
   if (x.value() < 0.0) throw ArithmeticFault(ArithmeticFault::Kind::InvalidArgument);
   return Num::Checked(std::sqrt(x.value()));
 }
-inline Num Sin(Num x) { return Num::Checked(std::sin(x.value())); }
-inline Num Cos(Num x) { return Num::Checked(std::cos(x.value())); }
-inline Num Tan(Num x) { return Num::Checked(std::tan(x.value())); }
-inline Num Atan(Num x) { return Num::Checked(std::atan(x.value())); }
+// The project's own elementary functions: the same bits on every platform.
+inline Num Sin(Num x) { return Num::Checked(elementary::Sin(x.value())); }
+inline Num Cos(Num x) { return Num::Checked(elementary::Cos(x.value())); }
+inline Num Tan(Num x) { return Num::Checked(elementary::Tan(x.value())); }
+inline Num Atan(Num x) { return Num::Checked(elementary::Atan(x.value())); }
 inline Num Abs(Num x) { return Num(std::fabs(x.value())); }
 
 // The real power: a negative base needs an integral exponent (and keeps its sign rule),
@@ -77,7 +79,7 @@ inline Num Pow(Num x, Num y) {
     throw ArithmeticFault(ArithmeticFault::Kind::InvalidArgument);
   }
   if (base == 0.0 && exponent < 0.0) throw ArithmeticFault(ArithmeticFault::Kind::DivisionByZero);
-  return Num::Checked(std::pow(base, exponent));
+  return Num::Checked(elementary::Pow(base, exponent));
 }
 
 // The constant the calculators use for π: eight decimals, not the full-precision value.

@@ -48,6 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"zero_to_negative_power", [] { return Pow(0, -1); }, Kind::DivisionByZero},
         FaultCase{"power_overflows", [] { return Pow(10, 400); }, Kind::Overflow},
         FaultCase{"tangent_stays_finite", [] { return Tan(1e308) * 1e308 * 1e308; },
+                  Kind::Overflow},
+        FaultCase{"sine_of_infinity", [] { return Sin(std::numeric_limits<double>::infinity()); },
+                  Kind::InvalidArgument},
+        FaultCase{"cosine_of_nan", [] { return Cos(std::numeric_limits<double>::quiet_NaN()); },
+                  Kind::InvalidArgument},
+        FaultCase{"negative_base_odd_power_overflows", [] { return Pow(-10, 401); },
+                  Kind::Overflow},
+        FaultCase{"tiny_base_negative_power_overflows", [] { return Pow(1e-200, -2); },
                   Kind::Overflow}),
     testing::RowName());
 

@@ -1,9 +1,7 @@
 // The Windows build's numbers against this (Linux) build's: each calculator runs the same random
-// rows here, in-process, and as velmora-calc.exe under Wine; every output cell is compared.
-// The C runtimes' sin, cos, tan, atan and pow may differ in the last place, so until the tool
-// computes those itself a difference is reported, not failed, in a result that involves one of
-// them; any other difference fails. With the CMake option VELMORA_IDENTICAL_ELEMENTARY_FUNCTIONS
-// every difference fails.
+// rows here, in-process, and as velmora-calc.exe under Wine, and every output cell must be the
+// same text. The tool computes sin, cos, tan, atan and pow itself, from basic operations alone,
+// so no C runtime can move a last digit; a difference is reported by column and fails.
 //
 // Run from the Windows build's CTest (the windows preset), which gives the .exe's path in
 // VELMORA_WINDOWS_CALC; WINEPREFIX and WINEDEBUG come from the same place.
@@ -14,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
@@ -29,20 +26,12 @@
 namespace velmora {
 namespace {
 
-#ifdef VELMORA_IDENTICAL_ELEMENTARY_FUNCTIONS
-constexpr bool kEveryCellIdentical = true;
-#else
-constexpr bool kEveryCellIdentical = false;
-#endif
-
 constexpr int kRows = 3000;
 
 using Row = std::map<std::string, std::string>;  // input column → cell text
 
 struct CalculatorCase {
   Calculator calculator;
-  // Whether the results of an input row go through sin, cos, tan, atan or pow.
-  std::function<bool(const Row&)> usesElementaryFunctions;
 };
 
 // Rows print as the calculator's name (test names, failure messages).
@@ -50,10 +39,12 @@ void PrintTo(const CalculatorCase& row, std::ostream* out) {
   *out << CalculatorNames()[static_cast<std::size_t>(row.calculator)];
 }
 
-// A plausible number: 0 now and then (the special cases of angles and offsets), else up to 30
-// with up to three decimals.
+// A plausible number: 0 now and then (the special cases of angles and offsets), rarely a huge
+// one (an angle of 1e200 degrees needs the exact argument reduction), else up to 30 with up to
+// three decimals.
 std::string RandomNumber(std::mt19937_64& random) {
   if (random() % 5 == 0) return "0";
+  if (random() % 100 == 0) return "1e200";
   const auto thousandths = static_cast<long long>(random() % 30000) + 1;
   char text[32];
   std::snprintf(text, sizeof text, "%lld.%03lld", thousandths / 1000, thousandths % 1000);
@@ -129,25 +120,24 @@ TEST_P(WindowsNumbersTest, SameCellsAsLinux) {
            columns.results.end();
   };
 
-  std::map<std::string, int> differing;  // result column → cells that differ
+  std::map<std::string, int> differing;  // column → cells that differ
   int cells = 0;                         // result cells with a number
-  double largest = 0;                    // relative difference
+  double largest = 0;                    // relative difference of differing numbers
   for (std::size_t r = 1; r < linuxCells.size(); ++r) {
     ASSERT_EQ(windowsCells[r].size(), linuxCells[r].size()) << "row " << r;
-    const bool mayDiffer = !kEveryCellIdentical && c.usesElementaryFunctions(rows[r - 1]);
     for (std::size_t k = 0; k < header.size(); ++k) {
       const std::string& mine = linuxCells[r][k];
       const std::string& theirs = windowsCells[r][k];
       if (isResult(header[k]) && !mine.empty()) ++cells;
       if (mine == theirs) continue;
-      const bool reportable = mayDiffer && isResult(header[k]) && !mine.empty() && !theirs.empty();
-      EXPECT_TRUE(reportable) << name << " row " << r << " " << header[k] << ": Linux " << mine
-                              << ", Windows " << theirs;
-      if (!reportable) continue;
+      ADD_FAILURE() << name << " row " << r << " " << header[k] << ": Linux " << mine
+                    << ", Windows " << theirs;
       ++differing[header[k]];
-      const double a = std::strtod(mine.c_str(), nullptr);
-      const double b = std::strtod(theirs.c_str(), nullptr);
-      largest = std::max(largest, std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)));
+      if (isResult(header[k]) && !mine.empty() && !theirs.empty()) {
+        const double a = std::strtod(mine.c_str(), nullptr);
+        const double b = std::strtod(theirs.c_str(), nullptr);
+        largest = std::max(largest, std::fabs(a - b) / std::max(std::fabs(a), std::fabs(b)));
+      }
     }
   }
 
@@ -163,25 +153,18 @@ TEST_P(WindowsNumbersTest, SameCellsAsLinux) {
   RecordProperty("differing_cells", total);
 }
 
-// Culvert length: sin and cos of the skew angle, which a square crossing (0) does without.
-bool SkewAngleGiven(const Row& row) { return row.at("skewAngle") != "0"; }
-bool Never(const Row&) { return false; }
-bool Always(const Row&) { return true; }
-
-INSTANTIATE_TEST_SUITE_P(
-    WindowsNumbers, WindowsNumbersTest,
-    ::testing::Values(CalculatorCase{Calculator::CulvertLength, SkewAngleGiven},
-                      CalculatorCase{Calculator::Widening, Never},
-                      CalculatorCase{Calculator::Superelevation, Never},
-                      // Wing wall: cos of the wall angle in every result.
-                      CalculatorCase{Calculator::WingWall, Always},
-                      // Cone slope: cos of the skew angle and powers of the heights throughout.
-                      CalculatorCase{Calculator::ConeSlope, Always}),
-    [](const ::testing::TestParamInfo<CalculatorCase>& row) {
-      std::string name(CalculatorNames()[static_cast<std::size_t>(row.param.calculator)]);
-      std::replace(name.begin(), name.end(), '-', '_');
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(WindowsNumbers, WindowsNumbersTest,
+                         ::testing::Values(CalculatorCase{Calculator::CulvertLength},
+                                           CalculatorCase{Calculator::Widening},
+                                           CalculatorCase{Calculator::Superelevation},
+                                           CalculatorCase{Calculator::WingWall},
+                                           CalculatorCase{Calculator::ConeSlope}),
+                         [](const ::testing::TestParamInfo<CalculatorCase>& row) {
+                           std::string name(
+                               CalculatorNames()[static_cast<std::size_t>(row.param.calculator)]);
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace velmora
