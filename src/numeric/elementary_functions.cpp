@@ -15,9 +15,10 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Relative error bounds of the two evaluations, checked by the rounding test. Measured against
-// MPFR, the fast evaluations of sin, cos and tan stay below 2^-68, atan below 2^-66.6 (where
-// atan(1/64) + atan(t) cancels a bit); the bound leaves a margin of at least four. The accurate
-// evaluations carry about 2^-100.
+// MPFR, the fast evaluations of sin and cos stay below 2^-68, tan below 2^-66 (its correction
+// term is taken in plain double; 2^-65.5 by a worst-case count of its roundings), atan below
+// 2^-66.6 (where atan(1/64) + atan(t) cancels a bit); the bound leaves a margin of at least
+// four. The accurate evaluations carry about 2^-100.
 constexpr double kFastBound = 0x1p-64;
 constexpr double kAccurateBound = 0x1p-96;
 
@@ -246,7 +247,12 @@ double SinShifted(double x, int shift) {
 
 // num / den to about 104 bits from one division: the remainder num - q*den is exact. Both must
 // be normalized (|lo| <= ulp(hi)/2), since the reciprocal of den.hi stands for that of den.
-DoubleDouble DivideFast(DoubleDouble num, DoubleDouble den) {
+// Inlined, so that its division overlaps the work of the caller (GCC would rather call it).
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline DoubleDouble
+DivideFast(DoubleDouble num, DoubleDouble den) {
   const double inverse = 1.0 / den.hi;
   const double q = num.hi * inverse;
   const DoubleDouble p = TwoProduct(q, den.hi);
@@ -255,14 +261,19 @@ DoubleDouble DivideFast(DoubleDouble num, DoubleDouble den) {
 }
 
 // tan(index*pi/512 + r), |r| <= pi/1024 (a little more): with T = tan(j*pi/512), j <= 128,
-// and t = tan(+-r), tan(j*pi/512 + t) = (T + t) / (1 - T*t); angles past a quarter of the
-// half-turn use the cotangent of the complement, so that T never exceeds 1.
+// t = tan(+-r) and w = T*t,
+//   tan(j*pi/512 + t) = T + (1 + T^2) * t / (1 - w) = T + (1 + T^2) * (t + t*w / (1 - w));
+// angles past a quarter of the half-turn take the reciprocal (the cotangent of the
+// complement), so that T never exceeds 1. Only (1 + T^2) * r needs an exact product:
+// t*w / (1 - w) is below 2^-16.7, so its few roundings in plain double, even doubled by
+// 1 + T^2, stay below 2^-66 of the result. The tangent itself needs no division.
 DoubleDouble FastTan(int index, DoubleDouble r) {
-  // Without branches, like SinCoefficients.
   const int i = index & 255;
   const int minus = (index >> 8) & 1;          // tan(theta + pi/2) = -cot(theta)
   const int complement = (128 - i) >> 31 & 1;  // i > 128: tan(theta) = cot(pi/2 - theta)
-  const DoubleDouble& table = kTanPiOver512[i + complement * (256 - 2 * i)];
+  const int j = i + complement * (256 - 2 * i);
+  const DoubleDouble& table = kTanPiOver512[j];
+  const DoubleDouble& slope = kTanSquarePlusOne[j];
   const double rSign = 1.0 - 2.0 * complement;
   const double rh = r.hi * rSign;
   const double rl = r.lo * rSign;
@@ -271,15 +282,19 @@ DoubleDouble FastTan(int index, DoubleDouble r) {
   const double tail =
       rh * z * (kTanSeries[0] + z * (kTanSeries[1] + z * (kTanSeries[2] + z * kTanSeries[3])));
   const double tLow = rl + tail;
-  const DoubleDouble top = TwoSum(table.hi, rh);
-  const DoubleDouble product = TwoProduct(table.hi, rh);
-  const DoubleDouble one = TwoSum(1.0, -product.hi);
-  const DoubleDouble parts[2] = {
-      FastTwoSum(top.hi, top.lo + table.lo + tLow),                                 // T + t
-      FastTwoSum(one.hi, one.lo - (product.lo + table.hi * tLow + table.lo * rh)),  // 1 - T*t
-  };
+  const double t = rh + tLow;
+  const double w = table.hi * t;
+  const double c = t * w / (1.0 - w);
+  const DoubleDouble product = TwoProduct(slope.hi, rh);
+  const double low = product.lo + slope.hi * (tLow + c) + slope.lo * rh;
+  const DoubleDouble top = TwoSum(table.hi, product.hi);
+  const DoubleDouble v = FastTwoSum(top.hi, top.lo + table.lo + low);
+  // A branch, though taken at random: it resolves early, and the division behind it is the
+  // longest stretch of the whole evaluation.
   const int reciprocal = complement ^ minus;
-  return SignedBy(DivideFast(parts[reciprocal], parts[reciprocal ^ 1]), 1.0 - 2.0 * minus);
+  const double sign = 1.0 - 2.0 * minus;
+  if (!reciprocal) return SignedBy(v, sign);
+  return SignedBy(DivideFast({1.0, 0.0}, v), sign);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,9 +9,10 @@
 
 namespace velmora::elementary {
 
-extern const DoubleDouble kSinPiOver512[256];  // sin(j*pi/512)
-extern const DoubleDouble kCosPiOver512[256];  // cos(j*pi/512)
-extern const DoubleDouble kTanPiOver512[129];  // tan(j*pi/512)
+extern const DoubleDouble kSinPiOver512[256];      // sin(j*pi/512)
+extern const DoubleDouble kCosPiOver512[256];      // cos(j*pi/512)
+extern const DoubleDouble kTanPiOver512[129];      // tan(j*pi/512)
+extern const DoubleDouble kTanSquarePlusOne[129];  // 1 + tan(j*pi/512)^2
 extern const DoubleDouble kPiOver512;
 // pi/512 as a sum of parts: the first three have 30 significant bits, so that k * part is exact
 // for |k| < 2^23; the last carries the rest.

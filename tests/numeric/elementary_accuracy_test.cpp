@@ -131,6 +131,19 @@ TEST_F(ElementaryTables, SinesAndCosinesOfMultiplesOfPiOver512) {
   }
 }
 
+TEST_F(ElementaryTables, TangentsOfMultiplesOfPiOver512) {
+  mpfr_const_pi(pi_, MPFR_RNDN);
+  for (int j = 0; j <= 128; ++j) {
+    mpfr_mul_si(scratch_, pi_, j, MPFR_RNDN);
+    mpfr_div_si(scratch_, scratch_, 512, MPFR_RNDN);
+    mpfr_tan(exact_, scratch_, MPFR_RNDN);
+    ExpectDoubleDouble(elementary::kTanPiOver512[j], "tan j=" + std::to_string(j));
+    mpfr_sqr(exact_, exact_, MPFR_RNDN);
+    mpfr_add_si(exact_, exact_, 1, MPFR_RNDN);
+    ExpectDoubleDouble(elementary::kTanSquarePlusOne[j], "1 + tan^2 j=" + std::to_string(j));
+  }
+}
+
 TEST_F(ElementaryTables, PiReductionConstants) {
   mpfr_const_pi(pi_, MPFR_RNDN);
   mpfr_div_si(exact_, pi_, 512, MPFR_RNDN);
