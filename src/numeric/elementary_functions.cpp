@@ -309,7 +309,12 @@ struct AtanSplit {
   DoubleDouble t;
 };
 
-AtanSplit SplitAtan(double ax) {
+// Inlined into the fast path (GCC would rather call it).
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline AtanSplit
+SplitAtan(double ax) {
   // c has at most 7 significant bits, so c times either half of ax is exact.
   const DoubleDouble halves = Split(ax);
   if (ax <= 1.0) {
@@ -323,21 +328,26 @@ AtanSplit SplitAtan(double ax) {
   return {static_cast<int>(c * 64.0), true, DivideFast(num, TwoSum(ax, c))};
 }
 
+// atan t = t - t^3/3 + ... up to t^9: t^11/11 is below 2^-73 of the result, even where
+// atan(1/64) + atan(t) cancels to 2^-7.
 DoubleDouble FastAtan(double ax) {
   const AtanSplit s = SplitAtan(ax);
   const double th = s.t.hi;
   const double z = th * th;
   const double tail =
-      th * z *
-      (-kInverse[3].hi +
-       z * (kInverse[5].hi - z * (kInverse[7].hi - z * (kInverse[9].hi - z * kInverse[11].hi))));
+      th * z * (-kInverse[3].hi + z * (kInverse[5].hi - z * (kInverse[7].hi - z * kInverse[9].hi)));
   const DoubleDouble& base = s.complement ? kAtanComplementTable[s.j] : kAtanTable[s.j];
   const double sign = s.complement ? -1.0 : 1.0;
   const DoubleDouble top = TwoSum(base.hi, sign * th);
   return FastTwoSum(top.hi, top.lo + base.lo + sign * (s.t.lo + tail));
 }
 
-DoubleDouble AccurateAtan(double ax) {
+// Kept out of line, so that the fast path stays compact.
+#if defined(__GNUC__)
+[[gnu::noinline]]
+#endif
+DoubleDouble
+AccurateAtan(double ax) {
   const AtanSplit s = SplitAtan(ax);
   const DoubleDouble z = Multiply(s.t, s.t);
   // atan t = t - t z (1/3 - z (1/5 - ...)), up to t^19.
