@@ -8,6 +8,15 @@
 #include "numeric/double_double.h"
 #include "numeric/elementary_tables.h"
 
+// Inlining hints where GCC's own choice costs speed; other compilers decide for themselves.
+#if defined(__GNUC__)
+#define VELMORA_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define VELMORA_NOINLINE [[gnu::noinline]]
+#else
+#define VELMORA_ALWAYS_INLINE inline
+#define VELMORA_NOINLINE
+#endif
+
 namespace velmora::elementary {
 namespace {
 
@@ -248,11 +257,7 @@ double SinShifted(double x, int shift) {
 // num / den to about 104 bits from one division: the remainder num - q*den is exact. Both must
 // be normalized (|lo| <= ulp(hi)/2), since the reciprocal of den.hi stands for that of den.
 // Inlined, so that its division overlaps the work of the caller (GCC would rather call it).
-#if defined(__GNUC__)
-[[gnu::always_inline]]
-#endif
-inline DoubleDouble
-DivideFast(DoubleDouble num, DoubleDouble den) {
+VELMORA_ALWAYS_INLINE DoubleDouble DivideFast(DoubleDouble num, DoubleDouble den) {
   const double inverse = 1.0 / den.hi;
   const double q = num.hi * inverse;
   const DoubleDouble p = TwoProduct(q, den.hi);
@@ -310,11 +315,7 @@ struct AtanSplit {
 };
 
 // Inlined into the fast path (GCC would rather call it).
-#if defined(__GNUC__)
-[[gnu::always_inline]]
-#endif
-inline AtanSplit
-SplitAtan(double ax) {
+VELMORA_ALWAYS_INLINE AtanSplit SplitAtan(double ax) {
   // c has at most 7 significant bits, so c times either half of ax is exact.
   const DoubleDouble halves = Split(ax);
   if (ax <= 1.0) {
@@ -343,11 +344,7 @@ DoubleDouble FastAtan(double ax) {
 }
 
 // Kept out of line, so that the fast path stays compact.
-#if defined(__GNUC__)
-[[gnu::noinline]]
-#endif
-DoubleDouble
-AccurateAtan(double ax) {
+VELMORA_NOINLINE DoubleDouble AccurateAtan(double ax) {
   const AtanSplit s = SplitAtan(ax);
   const DoubleDouble z = Multiply(s.t, s.t);
   // atan t = t - t z (1/3 - z (1/5 - ...)), up to t^19.
