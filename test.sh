@@ -42,7 +42,9 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 wine wineboot >/dev/null 2>&1 </dev/null
 cmake --preset windows
 cmake --build --preset windows -j"$jobs"
-ctest --preset windows -j"$jobs" -E '^windows_numbers$'
+# Now and then Wine fails to start a program at all (no output, within milliseconds), more so on
+# a loaded machine; a test that failed is run again, and a real failure fails every time.
+ctest --preset windows -j"$jobs" -E '^windows_numbers$' --repeat until-pass:3
 # The comparison with the Linux build's numbers, with its report of the cells that differ.
 ctest --preset windows -R '^windows_numbers$' --verbose
 echo "All tests passed."

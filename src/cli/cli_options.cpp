@@ -1,8 +1,10 @@
 #include "cli/cli_options.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cli/column_names.h"
+#include "cli/display_width.h"
 #include "cli/xlsx_writer.h"
 
 namespace velmora {
@@ -24,29 +26,6 @@ std::string CalculatorList(Language language) {
     list += names[i];
   }
   return list;
-}
-
-// Lines of words, wrapped before `width` columns, each line after the first indented.
-void AppendWrapped(std::string& text, const std::vector<std::string>& words, std::size_t indent,
-                   std::size_t width) {
-  std::size_t column = indent;
-  bool first = true;
-  for (const std::string& word : words) {
-    if (!first && column + 1 + word.size() > width) {
-      text += '\n';
-      text.append(indent, ' ');
-      column = indent;
-      first = true;
-    }
-    if (!first) {
-      text += ' ';
-      ++column;
-    }
-    text += word;
-    column += word.size();
-    first = false;
-  }
-  text += '\n';
 }
 
 }  // namespace
@@ -220,103 +199,113 @@ namespace {
 constexpr std::string_view kHelpHeadEn =
     "Usage: velmora-calc CALCULATOR [INPUT] [-o OUTPUT] [--format csv|json|xlsx] [OPTION]...\n"
     "\n"
-    "Runs one velmora calculator on every row of a CSV table, as if each row had been\n"
-    "typed into the calculator's window, and writes the table back with the results.\n"
+    "Runs one velmora calculator on every row of a CSV table, as if each row had\n"
+    "been typed into the calculator's window, and writes the table back with the\n"
+    "results.\n"
     "\n"
     "  CALCULATOR            culvert-length, widening, superelevation, wing-wall or\n"
     "                        cone-slope\n"
     "  INPUT                 CSV file to read; absent or \"-\": standard input\n"
-    "  -o, --output OUTPUT   write to OUTPUT instead of standard output (\"-\": standard\n"
-    "                        output). OUTPUT is written to a temporary file beside it and\n"
-    "                        renamed when the run is complete: a failed run leaves none.\n"
+    "  -o, --output OUTPUT   write to OUTPUT instead of standard output (\"-\":\n"
+    "                        standard output). OUTPUT is written to a temporary file\n"
+    "                        beside it and renamed when the run is complete: a\n"
+    "                        failed run leaves none.\n"
     "  --format csv|json|xlsx  output format, csv by default; xlsx needs -o\n"
-    "  --encoding utf-8|gb18030  read INPUT in this encoding (default: UTF-8 when the\n"
-    "                        input is valid UTF-8, else GB18030, which includes GBK)\n"
+    "  --encoding utf-8|gb18030  read INPUT in this encoding (default: UTF-8 when\n"
+    "                        the input is valid UTF-8, else GB18030, which includes\n"
+    "                        GBK)\n"
     "  --output-encoding utf-8|gb18030  write csv in this encoding (default: the\n"
     "                        input's); json and xlsx are always UTF-8\n"
     "  --strict              refuse a header with a column that is not one of the\n"
     "                        calculator's (exit 2), unless it is listed with --keep\n"
-    "  --keep COL,...        columns to pass through without a warning or, with --strict,\n"
-    "                        an error; may be given more than once\n"
+    "  --keep COL,...        columns to pass through without a warning or, with\n"
+    "                        --strict, an error; may be given more than once\n"
     "  --lang zh|en          language of the help, the errors, the warnings and the\n"
     "                        message column (default: Chinese under a zh_* locale in\n"
     "                        LC_ALL, LC_MESSAGES or LANG, else English)\n"
     "  -h, --help            show this text\n"
     "  --version             show the version number and exit\n"
     "\n"
-    "INPUT\n"
-    "  CSV as RFC 4180 writes it: cells separated by commas, a cell holding a comma, a\n"
-    "  quote or a line break quoted with \"...\" and a quote inside doubled (\"\"). UTF-8,\n"
-    "  with or without a byte order mark, or GB18030/GBK as Excel saves CSV on a Chinese\n"
-    "  system; bytes that are not valid in the encoding read are an error (exit 2) that\n"
-    "  gives the line and the byte offset (from 0, at the start of the file). Lines end\n"
-    "  in LF or CRLF; empty lines are skipped. The first row names the columns.\n"
+    "Input:\n"
+    "  CSV as RFC 4180 writes it: cells separated by commas, a cell holding a comma,\n"
+    "  a quote or a line break quoted with \"...\" and a quote inside doubled (\"\").\n"
+    "  UTF-8, with or without a byte order mark, or GB18030/GBK as Excel saves CSV\n"
+    "  on a Chinese system; bytes that are not valid in the encoding read are an\n"
+    "  error (exit 2) that gives the line and the byte offset (from 0, at the start\n"
+    "  of the file). Lines end in LF or CRLF; empty lines are skipped. The first row\n"
+    "  names the columns.\n"
     "\n"
-    "  A column named like an input of the calculator (exactly, case included: hs and HS\n"
-    "  differ), by its name or by its Chinese name (listed below after \"/\"), gives that\n"
-    "  input for each row; a header may mix both. A number cell is read like the window's\n"
-    "  field: blanks are dropped and the leading number counts (\"2.5m\" reads 2.5, \"1 5\"\n"
-    "  reads 15, \"&H10\" reads 16), so an empty cell or \"abc\" reads 0. The widening's\n"
-    "  three stations also take chainage: \"K15+038.889\" (k, a full-width plus and blanks\n"
-    "  around the plus too) reads 15038.889. Cells are read in the window's order and only\n"
-    "  those the row's case reads: a cell the case does not use has no effect, even one\n"
-    "  that would overflow (1e400). A missing column takes the window's default text,\n"
-    "  given below after \"=\".\n"
+    "  A column named like an input of the calculator (exactly, case included: hs\n"
+    "  and HS differ), by its name or by its Chinese name (listed below after \"/\"),\n"
+    "  gives that input for each row; a header may mix both. A number cell is read\n"
+    "  like the window's field: blanks are dropped and the leading number counts\n"
+    "  (\"2.5m\" reads 2.5, \"1 5\" reads 15, \"&H10\" reads 16), so an empty cell or\n"
+    "  \"abc\" reads 0. The widening's three stations also take chainage:\n"
+    "  \"K15+038.889\" (k, a full-width plus and blanks around the plus too) reads\n"
+    "  15038.889. Cells are read in the window's order and only those the row's case\n"
+    "  reads: a cell the case does not use has no effect, even one that would\n"
+    "  overflow (1e400). A missing column takes the window's default text, given\n"
+    "  below after \"=\".\n"
     "\n"
-    "  A choice cell takes the name, the code or the window's Chinese word below, in any\n"
-    "  letter case; an empty cell, like a missing column, takes the default (marked *).\n"
-    "  Any other value makes the row a bad row whose message names the column and value.\n"
+    "  A choice cell takes the name, the code or the window's Chinese word below, in\n"
+    "  any letter case; an empty cell, like a missing column, takes the default\n"
+    "  (marked *). Any other value makes the row a bad row whose message names the\n"
+    "  column and value.\n"
     "\n"
-    "  Other columns (a culvert number, a station such as K15+000, a note) are passed\n"
-    "  through unchanged. A warning names each such column that looks like a misspelt\n"
-    "  input (the same ignoring letter case or full-width forms, one letter off, or the\n"
-    "  first three or more letters of one: Hs, skew), and each number column that is\n"
-    "  empty in some rows and filled in others (an empty cell reads 0, not the default).\n"
-    "\n"
-    "COLUMNS\n";
+    "  Other columns (a culvert number, a station such as K15+000, a note) are\n"
+    "  passed through unchanged. A warning names each such column that looks like a\n"
+    "  misspelt input (the same ignoring letter case or full-width forms, one letter\n"
+    "  off, or the first three or more letters of one: Hs, skew), and each number\n"
+    "  column that is empty in some rows and filled in others (an empty cell reads\n"
+    "  0, not the default).\n";
 
 constexpr std::string_view kHelpTailEn =
     "\n"
-    "OUTPUT\n"
-    "  The input columns in their order, then the result columns, then \"message\"; the\n"
-    "  result columns and \"message\" (信息) take their Chinese names when the header names\n"
-    "  any column in Chinese. An input column named like a result column or the message\n"
-    "  column (a table this tool wrote before) is replaced by the new one. Numbers have 15\n"
-    "  significant digits, as the window shows them. \"message\" holds the calculator's\n"
-    "  message (for example \"请选择洞口类型，设计：Tavrel\"), the kind of an arithmetic fault\n"
-    "  (DivisionByZero, Overflow, InvalidArgument; in Chinese as the windows name them) or\n"
-    "  why the row was not computed, and is empty for a row that computed cleanly. A\n"
-    "  result the calculator did not give is empty; the wing wall gives its numbers and\n"
-    "  its message when a choice is missing.\n"
+    "Output:\n"
+    "  The input columns in their order, then the result columns, then \"message\";\n"
+    "  the result columns and \"message\" (信息) take their Chinese names when the\n"
+    "  header names any column in Chinese. An input column named like a result\n"
+    "  column or the message column (a table this tool wrote before) is replaced by\n"
+    "  the new one. Numbers have 15 significant digits, as the window shows them.\n"
+    "  \"message\" holds the calculator's message (for example\n"
+    "  \"请选择洞口类型，设计：Tavrel\"), the kind of an arithmetic fault\n"
+    "  (DivisionByZero, Overflow, InvalidArgument; in Chinese as the windows name\n"
+    "  them) or why the row was not computed, and is empty for a row that computed\n"
+    "  cleanly. A result the calculator did not give is empty; the wing wall gives\n"
+    "  its numbers and its message when a choice is missing.\n"
     "\n"
-    "  A row with fewer cells than the header, or with more that are not empty, is not\n"
-    "  computed: its message says so and holds any extra cells.\n"
+    "  A row with fewer cells than the header, or with more that are not empty, is\n"
+    "  not computed: its message says so and holds any extra cells.\n"
     "\n"
-    "  csv:  in the input's encoding unless --output-encoding says otherwise; lines end as\n"
-    "        the input's header line ends (LF, or CRLF as RFC 4180 has it; CRLF also when\n"
-    "        the input has no line end); a byte order mark in a UTF-8 input is kept when\n"
-    "        the output is UTF-8. Cells holding a comma, a quote or a line break are quoted.\n"
-    "  json: UTF-8, an array of objects, one per row and per line, keys in column order,\n"
-    "        every value a string; no byte order mark.\n"
-    "  xlsx: a workbook of one sheet: the header bold and frozen, results (and number\n"
-    "        inputs written as plain numbers) as numeric cells holding the numbers the csv\n"
-    "        shows, everything else as text; at most 1048575 rows.\n"
+    "  csv:   in the input's encoding unless --output-encoding says otherwise; lines\n"
+    "         end as the input's header line ends (LF, or CRLF as RFC 4180 has it;\n"
+    "         CRLF also when the input has no line end); a byte order mark in a\n"
+    "         UTF-8 input is kept when the output is UTF-8. Cells holding a comma, a\n"
+    "         quote or a line break are quoted.\n"
+    "  json:  UTF-8, an array of objects, one per row and per line, keys in column\n"
+    "         order, every value a string; no byte order mark.\n"
+    "  xlsx:  a workbook of one sheet: the header bold and frozen, results (and\n"
+    "         number inputs written as plain numbers) as numeric cells holding the\n"
+    "         numbers the csv shows, everything else as text; at most 1048575 rows.\n"
     "\n"
-    "EXIT STATUS\n"
+    "Exit status:\n"
     "  0  every row computed without a message\n"
     "  1  at least one row has a message (every row is still written)\n"
-    "  2  usage error, or an input that is no table: unreadable or missing file, empty\n"
-    "     input, bytes not valid in its encoding, malformed CSV (the message gives the\n"
-    "     line), an input column named twice, an unknown column with --strict\n"
+    "  2  usage error, or an input that is no table: unreadable or missing file,\n"
+    "     empty input, bytes not valid in its encoding, malformed CSV (the message\n"
+    "     gives the line), an input column named twice, an unknown column with\n"
+    "     --strict\n"
     "\n"
-    "EXAMPLE\n"
+    "Examples:\n"
     "  $ cat culverts.csv\n"
     "  No,station,skewAngle,portalAlignment,HS,note\n"
     "  1,K15+000,0,,2.5,\n"
     "  2,K15+240,30,1,3.1,\"under the ramp, left\"\n"
     "  3,K15+610,15,,2.8,portal type not decided\n"
+    "\n"
     "  $ velmora-calc culvert-length culverts.csv -o lengths.csv; echo $?\n"
     "  1\n"
+    "\n"
     "  $ cat lengths.csv\n"
     "  No,station,skewAngle,portalAlignment,HS,note,LS,LX,message\n"
     "  1,K15+000,0,,2.5,,5.34883720930233,6.21621621621622,\n"
@@ -324,88 +313,92 @@ constexpr std::string_view kHelpTailEn =
     "  3,K15+610,15,,2.8,portal type not decided,,,请选择洞口类型，设计：Tavrel\n";
 
 constexpr std::string_view kHelpHeadZh =
-    "用法：velmora-calc 计算 [输入] [-o 输出] [--format csv|json|xlsx] [选项]...\n"
+    "用法: velmora-calc 计算 [输入] [-o 输出] [--format csv|json|xlsx] [选项]...\n"
     "\n"
-    "对 CSV 表格的每一行运行一个 velmora 计算，如同把该行输入计算窗口，\n"
-    "然后把表格连同结果写回。\n"
+    "对 CSV 表格的每一行运行一个 velmora 计算，如同把该行输入计算窗口，然后把表格连\n"
+    "同结果写回。\n"
     "\n"
-    "  计算                  culvert-length（涵长）、widening（加宽）、superelevation\n"
-    "                        （超高调整）、wing-wall（八字翼墙）或 cone-slope（锥坡）\n"
-    "  输入                  要读的 CSV 文件；省略或“-”：标准输入\n"
-    "  -o, --output 输出     写到该文件而不是标准输出（“-”：标准输出）。先写到它旁边的\n"
-    "                        临时文件，运行完成后再改名：运行失败不留下文件。\n"
+    "  计算\n"
+    "                        culvert-length（涵长）、widening（加宽）、\n"
+    "                        superelevation（超高调整）、wing-wall（八字翼墙）或\n"
+    "                        cone-slope（锥坡）\n"
+    "  输入\n"
+    "                        要读的 CSV 文件；省略或“-”：标准输入\n"
+    "  -o, --output 输出     写到该文件而不是标准输出（“-”：标准输出）。先写到它旁边\n"
+    "                        的临时文件，运行完成后再改名：运行失败不留下文件。\n"
     "  --format csv|json|xlsx  输出格式，默认 csv；xlsx 需要 -o\n"
-    "  --encoding utf-8|gb18030  按此编码读输入（默认：输入是有效的 UTF-8 时按 UTF-8，\n"
-    "                        否则按 GB18030，GBK 包含在内）\n"
+    "  --encoding utf-8|gb18030  按此编码读输入（默认：输入是有效的 UTF-8 时按\n"
+    "                        UTF-8，否则按 GB18030，GBK 包含在内）\n"
     "  --output-encoding utf-8|gb18030  按此编码写 csv（默认：与输入相同）；json 和\n"
     "                        xlsx 总是 UTF-8\n"
-    "  --strict              表头有不属于该计算的列时拒绝（退出码 2），用 --keep 列出的\n"
-    "                        列除外\n"
+    "  --strict              表头有不属于该计算的列时拒绝（退出码 2），用 --keep 列\n"
+    "                        出的列除外\n"
     "  --keep 列,...         原样保留而不警告（--strict 下不报错）的列；可多次给出\n"
-    "  --lang zh|en          帮助、错误、警告和信息列的语言（默认：LC_ALL、LC_MESSAGES\n"
-    "                        或 LANG 为 zh_* 时用中文，否则用英文）\n"
+    "  --lang zh|en          帮助、错误、警告和信息列的语言（默认：LC_ALL、\n"
+    "                        LC_MESSAGES 或 LANG 为 zh_* 时用中文，否则用英文）\n"
     "  -h, --help            显示本说明\n"
     "  --version             显示版本号后退出\n"
     "\n"
-    "输入\n"
-    "  RFC 4180 格式的 CSV：单元格以逗号分隔，含逗号、引号或换行的单元格用 \"...\"\n"
-    "  括起，其中的引号写两次（\"\"）。编码为 UTF-8（有无 BOM 均可），或中文系统上\n"
-    "  Excel 保存 CSV 所用的 GB18030/GBK；不符合所读编码的字节是错误（退出码 2），\n"
-    "  错误信息给出行号和字节偏移（从文件开头的 0 算起）。行以 LF 或 CRLF 结束；\n"
-    "  空行跳过。第一行是列名。\n"
+    "输入:\n"
+    "  RFC 4180 格式的 CSV：单元格以逗号分隔，含逗号、引号或换行的单元格用 \"...\" 括\n"
+    "  起，其中的引号写两次（\"\"）。编码为 UTF-8（有无 BOM 均可），或中文系统上 Excel\n"
+    "  保存 CSV 所用的 GB18030/GBK；不符合所读编码的字节是错误（退出码 2），错误信息\n"
+    "  给出行号和字节偏移（从文件开头的 0 算起）。行以 LF 或 CRLF 结束；空行跳过。第\n"
+    "  一行是列名。\n"
     "\n"
     "  列名与计算的某个输入相同（完全相同，区分大小写：hs 和 HS 不同），或与其中文名\n"
-    "  相同（见下表“/”之后），该列就给出每行的这个输入；一个表头可以混用两种名称。\n"
-    "  数值单元格按窗口文本框的规则读取：去掉空格，取开头的数（“2.5m”读作 2.5，\n"
-    "  “1 5”读作 15，“&H10”读作 16），所以空单元格或“abc”读作 0。加宽计算的三个\n"
-    "  桩号也可写成里程桩号：“K15+038.889”（k、全角加号、加号两边的空格也可以）读作\n"
-    "  15038.889。单元格按窗口的顺序读取，只读该行的情形用到的：用不到的单元格不起\n"
-    "  作用，即使它会溢出（1e400）。缺少的列取窗口的默认文本，见下表“=”之后。\n"
+    "  相同（见下表“/”之后），该列就给出每行的这个输入；一个表头可以混用两种名称。数\n"
+    "  值单元格按窗口文本框的规则读取：去掉空格，取开头的数（“2.5m”读作 2.5，“1 5”\n"
+    "  读作 15，“&H10”读作 16），所以空单元格或“abc”读作 0。加宽计算的三个桩号也可写\n"
+    "  成里程桩号：“K15+038.889”（k、全角加号、加号两边的空格也可以）读作\n"
+    "  15038.889。单元格按窗口的顺序读取，只读该行的情形用到的：用不到的单元格不起作\n"
+    "  用，即使它会溢出（1e400）。缺少的列取窗口的默认文本，见下表“=”之后。\n"
     "\n"
     "  选择单元格可填下表中的名称、代码或窗口上的中文词，英文不区分大小写；空单元格\n"
     "  和缺少的列一样取默认值（标 *）。其他值使该行成为错误行，信息中给出列名和值。\n"
     "\n"
-    "  其他列（涵洞编号、K15+000 这样的桩号、备注）原样输出。以下情况给出警告：这样的\n"
-    "  列看起来像拼错的输入（忽略大小写或全角半角后相同、差一个字母、或是某个输入的\n"
-    "  前三个及以上字母：Hs、skew）；某个数值列有些行为空、有些行有值（空单元格读作\n"
-    "  0，不取默认值）。\n"
-    "\n"
-    "列\n";
+    "  其他列（涵洞编号、K15+000 这样的桩号、备注）原样输出。以下情况给出警告：这样\n"
+    "  的列看起来像拼错的输入（忽略大小写或全角半角后相同、差一个字母、或是某个输入\n"
+    "  的前三个及以上字母：Hs、skew）；某个数值列有些行为空、有些行有值（空单元格读\n"
+    "  作 0，不取默认值）。\n";
 
 constexpr std::string_view kHelpTailZh =
     "\n"
-    "输出\n"
+    "输出:\n"
     "  先是输入的各列（顺序不变），再是结果列，最后是“message”；表头用中文名给出任一\n"
-    "  列时，结果列和信息列也用中文名（信息）。输入中与结果列或信息列同名的列（本工具\n"
-    "  以前写出的表格）由新列代替。数值为 15 位有效数字，与窗口显示的相同。信息列写\n"
-    "  计算给出的提示（例如“请选择洞口类型，设计：Tavrel”）、运算错误（除数为零、溢出、\n"
-    "  无效的过程调用或参数，与窗口的说法相同）或该行未计算的原因；计算正常的行为空。\n"
-    "  计算没有给出的结果为空；缺少选择时，八字翼墙既给出数值也给出提示。\n"
+    "  列时，结果列和信息列也用中文名（信息）。输入中与结果列或信息列同名的列（本工\n"
+    "  具以前写出的表格）由新列代替。数值为 15 位有效数字，与窗口显示的相同。信息列\n"
+    "  写计算给出的提示（例如“请选择洞口类型，设计：Tavrel”）、运算错误（除数为零、\n"
+    "  溢出、无效的过程调用或参数，与窗口的说法相同）或该行未计算的原因；计算正常的\n"
+    "  行为空。计算没有给出的结果为空；缺少选择时，八字翼墙既给出数值也给出提示。\n"
     "\n"
-    "  单元格比表头少的行、或多出非空单元格的行不计算：信息中说明原因并写出多出的\n"
-    "  单元格。\n"
+    "  单元格比表头少的行、或多出非空单元格的行不计算：信息中说明原因并写出多出的单\n"
+    "  元格。\n"
     "\n"
-    "  csv：  编码与输入相同，除非用 --output-encoding 指定；行尾与输入表头行相同（LF，\n"
-    "         或按 RFC 4180 用 CRLF；输入没有行尾时也用 CRLF）；UTF-8 输入的 BOM 在输出\n"
-    "         为 UTF-8 时保留。含逗号、引号或换行的单元格加引号。\n"
-    "  json： UTF-8，对象数组，每行一个对象占一行，键按列的顺序，值都是字符串；无 BOM。\n"
-    "  xlsx： 一个工作表的工作簿：表头加粗并冻结，结果（以及写成普通数字的数值输入）为\n"
-    "         数值单元格，数值与 csv 显示的相同，其余为文本；最多 1048575 行。\n"
+    "  csv:   编码与输入相同，除非用 --output-encoding 指定；行尾与输入表头行相同\n"
+    "         （LF，或按 RFC 4180 用 CRLF；输入没有行尾时也用 CRLF）；UTF-8 输入的\n"
+    "         BOM 在输出为 UTF-8 时保留。含逗号、引号或换行的单元格加引号。\n"
+    "  json:  UTF-8，对象数组，每行一个对象占一行，键按列的顺序，值都是字符串；无\n"
+    "         BOM。\n"
+    "  xlsx:  一个工作表的工作簿：表头加粗并冻结，结果（以及写成普通数字的数值输入）\n"
+    "         为数值单元格，数值与 csv 显示的相同，其余为文本；最多 1048575 行。\n"
     "\n"
-    "退出码\n"
+    "退出码:\n"
     "  0  每行都计算完成，没有信息\n"
     "  1  至少一行有信息（每行仍都写出）\n"
     "  2  用法错误，或输入不是表格：文件无法读取或不存在、输入为空、字节不符合编码、\n"
     "     CSV 格式错误（信息给出行号）、输入列出现两次、--strict 下的未知列\n"
     "\n"
-    "示例\n"
+    "示例:\n"
     "  $ cat culverts.csv\n"
     "  编号,桩号,夹角,洞口与路线,HS,备注\n"
     "  1,K15+000,0,,2.5,\n"
     "  2,K15+240,30,平行,3.1,匝道下，左侧\n"
     "  3,K15+610,15,,2.8,洞口类型未定\n"
+    "\n"
     "  $ velmora-calc culvert-length culverts.csv -o lengths.csv; echo $?\n"
     "  1\n"
+    "\n"
     "  $ cat lengths.csv\n"
     "  编号,桩号,夹角,洞口与路线,HS,备注,LS,LX,信息\n"
     "  1,K15+000,0,,2.5,,5.34883720930233,6.21621621621622,\n"
@@ -420,6 +413,27 @@ std::string BothNames(Calculator calculator, std::string_view name) {
   return text;
 }
 
+constexpr std::size_t kHelpWidth = 79;  // columns, one spare on an 80-column terminal
+constexpr std::size_t kBodyColumn = 24;
+
+// One entry of a list in the layout help2man turns into a tagged paragraph: the tag at column 2,
+// the words filled from column 24. The tag shares its line with the words only when it is plain
+// ASCII and leaves two blanks before them, because help2man measures the indent of the following
+// lines against the tag line in characters, and a CJK character is one character but two
+// columns; on a line of its own the tag needs no such measure.
+void AppendEntry(std::string& text, std::string_view tag, std::span<const std::string> words) {
+  text += "  ";
+  text += tag;
+  const bool ascii = std::ranges::all_of(tag, [](char c) { return (c & 0x80) == 0; });
+  if (ascii && 2 + tag.size() + 2 <= kBodyColumn) {
+    text.append(kBodyColumn - 2 - tag.size(), ' ');
+  } else {
+    text += '\n';
+    text.append(kBodyColumn, ' ');
+  }
+  text += FillWords(words, kBodyColumn, kHelpWidth);
+}
+
 }  // namespace
 
 std::string HelpText(Language language) {
@@ -428,12 +442,14 @@ std::string HelpText(Language language) {
   for (std::size_t c = 0; c < CalculatorNames().size(); ++c) {
     const auto calculator = static_cast<Calculator>(c);
     const CalculatorColumns columns = ColumnsOf(calculator);
-    text += "  " + std::string(CalculatorNames()[c]) + "\n";
-    std::vector<std::string> words{zh ? "    数值：" : "    numbers:"};
+    // A heading of its own per calculator: help2man makes it a subsection.
+    const std::string name(CalculatorNames()[c]);
+    text += zh ? "\n" + name + " 的列:\n" : "\nColumns of " + name + ":\n";
+    std::vector<std::string> words;
     for (const InputField& field : columns.fields) {
       words.push_back(BothNames(calculator, field.name) + "=" + std::string(field.defaultText));
     }
-    AppendWrapped(text, words, 6, 88);
+    AppendEntry(text, zh ? "数值：" : "numbers:", words);
     for (const ChoiceColumn* choice : columns.choices) {
       // Spellings grouped by code: "0/None*, 1/Parallel/平行, 2/Skewed/斜交".
       std::vector<std::string> groups;
@@ -448,19 +464,17 @@ std::string HelpText(Language language) {
         if (!groups[g].empty()) groups[g] += '/';
         groups[g] += value.text;
       }
-      words = {"    " + BothNames(calculator, choice->name) + ":"};
       for (std::size_t g = 0; g < groups.size(); ++g) {
         if (codes[g] == choice->defaultCode) groups[g] += '*';
         if (g + 1 < groups.size()) groups[g] += ',';
-        words.push_back(groups[g]);
       }
-      AppendWrapped(text, words, 6, 88);
+      AppendEntry(text, BothNames(calculator, choice->name) + ":", groups);
     }
-    words = {zh ? "    结果：" : "    results:"};
+    words.clear();
     for (const std::string_view result : columns.results) {
       words.push_back(BothNames(calculator, result));
     }
-    AppendWrapped(text, words, 6, 88);
+    AppendEntry(text, zh ? "结果：" : "results:", words);
   }
   text += zh ? kHelpTailZh : kHelpTailEn;
   return text;

@@ -364,30 +364,32 @@ INSTANTIATE_TEST_SUITE_P(
                                      "text after the closing quote of a cell"}),
     testing::RowName());
 
-// The example of --help, in either language, run as it stands there.
+// The example of --help, in either language, run as it stands there: the lines under a command
+// up to the blank line are what it shows, two blanks in.
 TEST(CliHelpText, ExampleIsWhatTheToolWrites) {
   for (const Language language : {Language::En, Language::Zh}) {
     SCOPED_TRACE(language == Language::Zh ? "zh" : "en");
     const std::string help = HelpText(language);
-    const auto block = [&](std::string_view from, std::string_view to) {
-      std::size_t start = help.find(from);
-      EXPECT_NE(start, std::string::npos) << from;
-      start = help.find('\n', start) + 1;
-      const std::size_t end = to.empty() ? help.size() : help.find(to, start);
+    const auto shown = [&](std::string_view command) {
+      const std::string prompt = "\n  $ " + std::string(command) + "\n";
+      std::size_t line = help.find(prompt);
+      EXPECT_NE(line, std::string::npos) << command;
       std::string text;
-      for (std::size_t line = start; line < end;) {
+      if (line == std::string::npos) return text;
+      for (line += prompt.size(); line < help.size() && help[line] != '\n';) {
         const std::size_t next = help.find('\n', line) + 1;
-        text += help.substr(line + 2, next - line - 2);  // drop the indent
+        EXPECT_EQ(help.substr(line, 2), "  ") << help.substr(line, next - line);
+        text += help.substr(line + 2, next - line - 2);
         line = next;
       }
       return text;
     };
-    const std::string input = block("$ cat culverts.csv", "  $ velmora-calc");
-    const std::string output = block("$ cat lengths.csv", "");
+    const std::string input = shown("cat culverts.csv");
     ASSERT_FALSE(input.empty());
     const TableRun run = RunText(C::CulvertLength, input);
-    EXPECT_EQ(run.text, output);
-    EXPECT_EQ(run.summary.rowsWithMessage, 1u);  // the example's exit status is 1
+    EXPECT_EQ(run.text, shown("cat lengths.csv"));
+    EXPECT_EQ(run.summary.rowsWithMessage, 1u);
+    EXPECT_EQ(shown("velmora-calc culvert-length culverts.csv -o lengths.csv; echo $?"), "1\n");
   }
 }
 

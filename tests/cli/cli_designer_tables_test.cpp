@@ -573,13 +573,17 @@ TEST_F(DesignerTables, ChineseHelpListsBothNamesAndTheWords) {
   const ScopedLocale locale(nullptr, "zh_CN.UTF-8", nullptr);
   const ProcessResult run = Calc({"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_TRUE(run.out.starts_with("用法：velmora-calc 计算")) << run.out.substr(0, 80);
-  for (const char* entry :
-       {"mUpper/上m=1.5", "portalAlignment/洞口与路线: 0/None*, 1/Parallel/平行",
-        "wingWallSide/翼墙: Forward/正翼墙*, Reverse/反翼墙",
-        "portalType/洞口做法: None/0, Square/1/正做*, Skewed/2/斜做",
-        "gradientRelation/涵底纵坡与超高: 0/None*, 1/Consistent/一致",
-        "topFaceArea/一个翼墙顶面面积"}) {
+  EXPECT_TRUE(run.out.starts_with("用法: velmora-calc 计算")) << run.out.substr(0, 80);
+  for (const char* entry : {"mUpper/上m=1.5",
+                            "  portalAlignment/洞口与路线:\n"
+                            "                        0/None*, 1/Parallel/平行",
+                            "  wingWallSide/翼墙:\n"
+                            "                        Forward/正翼墙*, Reverse/反翼墙",
+                            "  portalType/洞口做法:\n"
+                            "                        None/0, Square/1/正做*, Skewed/2/斜做",
+                            "  gradientRelation/涵底纵坡与超高:\n"
+                            "                        0/None*, 1/Consistent/一致",
+                            "topFaceArea/一个翼墙顶面面积"}) {
     EXPECT_NE(run.out.find(entry), std::string::npos) << entry;
   }
 }

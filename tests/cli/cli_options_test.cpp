@@ -1,4 +1,5 @@
 #include "cli/cli_options.h"
+#include "cli/display_width.h"
 #include "support/row_name.h"
 
 #include <gtest/gtest.h>
@@ -149,10 +150,30 @@ TEST(CliHelpText, NamesEveryCalculatorColumnAndDefault) {
   }
   for (const std::string_view entry :
        {"roadGrade/路基纵坡=0.00", "zeroWideningStation/加宽为0时桩号=15038.889",
-        "portalAlignment/洞口与路线: 0/None*, 1/Parallel/平行, 2/Skewed/斜交",
-        "endWallType/端墙: None/0, Stepped/1/台阶式*, Sloped/2/斜坡式",
-        "hasGradeChange/有变坡点: true/1/是, false/0/否*", "EXAMPLE"}) {
+        "  portalAlignment/洞口与路线:\n"
+        "                        0/None*, 1/Parallel/平行, 2/Skewed/斜交\n",
+        "  endWallType/端墙:\n"
+        "                        None/0, Stepped/1/台阶式*, Sloped/2/斜坡式\n",
+        "  hasGradeChange/有变坡点:\n"
+        "                        true/1/是, false/0/否*\n",
+        "\nExamples:\n"}) {
     EXPECT_NE(help.find(entry), std::string::npos) << entry;
+  }
+}
+
+// Every line fits an 80-column terminal, Chinese characters taking two columns; the usage line
+// stays whole because help2man reads the synopsis from that one line.
+TEST(CliHelpText, LinesFitEightyColumns) {
+  for (const Language language : {Language::En, Language::Zh}) {
+    SCOPED_TRACE(language == Language::Zh ? "zh" : "en");
+    const std::string help = HelpText(language);
+    std::size_t line = help.find('\n') + 1;
+    while (line < help.size()) {
+      const std::size_t end = help.find('\n', line);
+      const std::string_view text = std::string_view(help).substr(line, end - line);
+      EXPECT_LE(DisplayWidth(text), 79u) << text;
+      line = end + 1;
+    }
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(CliCalcProcess, HelpGoesToStandardOutput) {
   const ProcessResult run = Calc({"--help"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_TRUE(run.out.starts_with("Usage: velmora-calc CALCULATOR [INPUT] [-o OUTPUT]"));
-  EXPECT_NE(run.out.find("EXAMPLE"), std::string::npos);
+  EXPECT_NE(run.out.find("\nExamples:\n"), std::string::npos);
   EXPECT_EQ(run.err, "");
 }
 

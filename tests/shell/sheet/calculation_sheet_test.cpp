@@ -270,6 +270,21 @@ TEST_F(CalculationSheetTest, AStepNotComputedListsItsInputsAndSaysSo) {
   EXPECT_FALSE(sheet.text.contains(Squeezed(QStringLiteral("A = a / cos β"))));
 }
 
+// The stations read chainage on the sheet as in the window: the same widening as 15038.889.
+TEST_F(CalculationSheetTest, StationsWrittenAsChainageReadAsInTheWindow) {
+  Design design = Informed();
+  StepValues& length = design.step(DesignStep::CulvertLength);
+  length.texts["zeroWideningStation"] = QStringLiteral("K15+038.889");
+  length.texts["fullWideningStation"] = QStringLiteral("14950.88");
+  length.texts["culvertStation"] = QStringLiteral("15000");
+  length.texts["fullWideningWidth"] = QStringLiteral("1.5");
+  length.texts["wideningWidth"] = QStringLiteral("0.662812894135814");
+  const RenderedSheet sheet = Render(design);
+  ExpectContains(sheet, QStringLiteral("Z0 加宽为0时桩号 K15+038.889 15038.889 m"));
+  ExpectContains(sheet, QStringLiteral("(1.5 × (15000 − 15038.889)) / (14950.88 − 15038.889)"));
+  ExpectContains(sheet, QStringLiteral("= 0.662812894135814"));
+}
+
 TEST_F(CalculationSheetTest, ResultsEditedAfterTheCalculationAreNotTakenAsComputed) {
   Design design = Informed();
   ComputeLengths(design);
