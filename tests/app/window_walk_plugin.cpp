@@ -78,7 +78,7 @@ class WindowWalkPlugin : public QGenericPlugin {
   Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "window_walk_plugin.json")
 
 public:
-  QObject* create(const QString& key, const QString& /*specification*/) override {
+  QObject* create(const QString& key, const QString& /*plugin parameters*/) override {
     return key.compare(QLatin1String("velmorawalk"), Qt::CaseInsensitive) == 0 ? new WindowWalk
                                                                                : nullptr;
   }
