@@ -157,8 +157,8 @@ protected:
 
 constexpr int kScheduleRows = 200000;
 
-void BM_VelmoraCalcCulvertLength(benchmark::State& state) {
-  const std::string table = CulvertSchedule(kScheduleRows);
+// velmora-calc culvert-length over `table` (kScheduleRows rows), its output discarded.
+void RunCulvertLengthCli(benchmark::State& state, const std::string& table) {
   const std::vector<std::string_view> args{"culvert-length"};
   NullBuffer discard;
   std::ostream out(&discard);
@@ -169,6 +169,11 @@ void BM_VelmoraCalcCulvertLength(benchmark::State& state) {
     if (status != 0) state.SkipWithError("velmora-calc failed");
   }
   state.SetItemsProcessed(state.iterations() * kScheduleRows);
+}
+
+void BM_VelmoraCalcCulvertLength(benchmark::State& state) {
+  const std::string table = CulvertSchedule(kScheduleRows);
+  RunCulvertLengthCli(state, table);
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(table.size()));
 }
 BENCHMARK(BM_VelmoraCalcCulvertLength)->Unit(benchmark::kMillisecond);
@@ -195,16 +200,7 @@ void BM_VelmoraCalcChineseSchedule(benchmark::State& state) {
   } else {
     EncodeFromUtf8(TextEncoding::Gb18030, utf8, table);
   }
-  const std::vector<std::string_view> args{"culvert-length"};
-  NullBuffer discard;
-  std::ostream out(&discard);
-  std::ostringstream err;
-  for (auto _ : state) {
-    std::istringstream in(table);
-    const int status = RunCli(args, in, out, err);
-    if (status != 0) state.SkipWithError("velmora-calc failed");
-  }
-  state.SetItemsProcessed(state.iterations() * kScheduleRows);
+  RunCulvertLengthCli(state, table);
 }
 BENCHMARK(BM_VelmoraCalcChineseSchedule)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "cone_slope/window/cone_slope_figure.h"
@@ -89,6 +90,13 @@ QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 
 QString Rounded(double value) { return QString::number(value, 'f', 3); }
 
+// A table row of cells already in HTML.
+QString TableRow(std::initializer_list<QString> cells) {
+  QString html = QStringLiteral("<tr>");
+  for (const QString& cell : cells) html += QStringLiteral("<td>%1</td>").arg(cell);
+  return html + QStringLiteral("</tr>");
+}
+
 QString InfoBlock(const CulvertInfo& info) {
   QString html = QStringLiteral(
       "<p align=\"center\" style=\"font-size:20pt; font-weight:bold;\">涵洞计算书</p>"
@@ -121,10 +129,9 @@ QString InputTable(const SheetStep& step) {
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
       "<tr><th>符号</th><th>含义</th><th>输入文本</th><th>读取值</th><th>单位</th></tr>");
   for (const SheetInputRow& row : step.inputs) {
-    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                .arg(Escaped(row.symbol), Escaped(row.meaning),
-                     row.text.isEmpty() ? QStringLiteral("（空）") : Escaped(row.text),
-                     Escaped(row.value), Escaped(row.unit));
+    html += TableRow({Escaped(row.symbol), Escaped(row.meaning),
+                      row.text.isEmpty() ? QStringLiteral("（空）") : Escaped(row.text),
+                      Escaped(row.value), Escaped(row.unit)});
   }
   html += QStringLiteral("</table><p>选项：%1</p>")
               .arg(Escaped(step.choices.join(QStringLiteral("；"))));
@@ -165,9 +172,8 @@ QString ComputationBlock(const SheetComputation& computation) {
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"
       "<tr><th>结果</th><th>含义</th><th>计算值</th><th>取 3 位小数</th><th>单位</th></tr>");
   for (const SheetResultRow& row : computation.results) {
-    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                .arg(Escaped(row.symbol), Escaped(row.meaning), ValueText(row.value),
-                     Rounded(row.value), Escaped(row.unit));
+    html += TableRow({Escaped(row.symbol), Escaped(row.meaning), ValueText(row.value),
+                      Rounded(row.value), Escaped(row.unit)});
   }
   html += QStringLiteral("</table>");
   return html;
@@ -179,10 +185,9 @@ QString SummaryTable(const SheetContent& content) {
       "<table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
       "<tr><th>项目</th><th>符号</th><th>计算值</th><th>取 3 位小数</th><th>单位</th></tr>");
   for (const SheetSummaryRow& row : content.summary) {
-    html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td></tr>")
-                .arg(Escaped(row.label), Escaped(row.symbol),
-                     row.value ? ValueText(*row.value) : QStringLiteral("未计算"),
-                     row.value ? Rounded(*row.value) : QString(), Escaped(row.unit));
+    html += TableRow({Escaped(row.label), Escaped(row.symbol),
+                      row.value ? ValueText(*row.value) : QStringLiteral("未计算"),
+                      row.value ? Rounded(*row.value) : QString(), Escaped(row.unit)});
   }
   html += QStringLiteral("</table>");
   return html;
