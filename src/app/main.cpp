@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "cone_slope/window/cone_slope_window.h"
-#include "culvert_length/window/culvert_length_window.h"
-#include "shell/about/about_dialog.h"
+#include "app/tool_windows.h"
 #include "shell/document/design_document.h"
 #include "shell/document/design_startup.h"
 #include "shell/document/recovery_store.h"
@@ -22,7 +20,6 @@
 #include "shell/sheet/sheet_dialogs.h"
 #include "shell/ui/application_look.h"
 #include "shell/ui/step_navigator.h"
-#include "wing_wall/window/wing_wall_window.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
@@ -48,12 +45,7 @@ int main(int argc, char** argv) {
   velmora::DesignDocument document;
   velmora::EnableSheetCommands(document);
   velmora::RecoveryStore recovery;
-  StepNavigator navigator(document.Wrap({
-      [](StepNavigator& n) -> QWidget* { return new velmora::CulvertLengthWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new velmora::WingWallWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new velmora::ConeSlopeWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new velmora::AboutDialog(n); },
-  }));
+  StepNavigator navigator(document.Wrap(velmora::ToolWindows()));
   navigator.SetExitGuard([&document] { return document.MayDiscardChanges(); });
   QObject::connect(&navigator, &StepNavigator::exitRequested, &app, &QApplication::quit,
                    Qt::QueuedConnection);

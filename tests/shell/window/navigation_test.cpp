@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include "app/tool_windows.h"
 #include "cone_slope/window/cone_slope_window.h"
 #include "culvert_length/window/culvert_length_window.h"
-#include "shell/about/about_dialog.h"
 #include "shell/ui/step_navigator.h"
 #include "support/gui_test.h"
 #include "wing_wall/window/wing_wall_window.h"
@@ -18,12 +18,7 @@ namespace {
 
 class NavigationTest : public testing::GuiTest {
 protected:
-  StepNavigator navigator{{
-      [](StepNavigator& n) -> QWidget* { return new CulvertLengthWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new WingWallWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new ConeSlopeWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new AboutDialog(n); },
-  }};
+  StepNavigator navigator{ToolWindows()};
 
   QWidget* Window(Step step) const { return navigator.Window(step); }
 

@@ -19,27 +19,19 @@
 #include <ostream>
 #include <string>
 
-#include "cone_slope/window/cone_slope_window.h"
-#include "culvert_length/window/culvert_length_window.h"
-#include "shell/about/about_dialog.h"
+#include "app/tool_windows.h"
 #include "shell/ui/controls.h"
 #include "shell/ui/step_navigator.h"
 #include "support/gui_test.h"
 #include "support/row_name.h"
 #include "support/text_fit.h"
-#include "wing_wall/window/wing_wall_window.h"
 
 namespace velmora {
 namespace {
 
 class WindowTextTest : public testing::GuiTest {
 protected:
-  StepNavigator navigator{{
-      [](StepNavigator& n) -> QWidget* { return new CulvertLengthWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new WingWallWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new ConeSlopeWindow(n); },
-      [](StepNavigator& n) -> QWidget* { return new AboutDialog(n); },
-  }};
+  StepNavigator navigator{ToolWindows()};
 
   QWidget* Show(Step step) {
     QWidget* window = navigator.Present(step);
