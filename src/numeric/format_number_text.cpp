@@ -6,6 +6,72 @@
 #include <string_view>
 
 namespace velmora {
+namespace {
+
+// A decimal d.ddd × 10^exponent: its significant digits, without trailing zeros.
+struct Decimal {
+  char digits[24];
+  int count = 0;
+  int exponent = 0;
+};
+
+// Reads the "d.ddde±XX" that std::to_chars writes in scientific form.
+Decimal ReadScientific(const char* first, const char* last) {
+  Decimal d;
+  const char* p = first;
+  for (; p != last && *p != 'e'; ++p) {
+    if (*p != '.') d.digits[d.count++] = *p;
+  }
+  ++p;  // 'e'
+  const bool negative = *p == '-';
+  int exponent = 0;
+  for (++p; p != last; ++p) exponent = exponent * 10 + (*p - '0');
+  d.exponent = negative ? -exponent : exponent;
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
+}
+
+// |value| correctly rounded to 15 significant digits.
+Decimal FifteenDigits(double magnitude) {
+  char buffer[32];
+  // The shortest digits that read back as the value are found far faster than 15 rounded ones,
+  // and give them in all but one case. With at most 15 digits they are the rounded digits
+  // already (they lie within half a unit in the last place of the double, far less than half a
+  // unit in the 15th digit). With 16 or 17 digits, their rounding to 15 is the value's: the
+  // halfway point between two 15-digit neighbours has at most 16 digits, so if it lay between
+  // the value and the shortest digits it would read back as the value and be a shorter or a
+  // nearer choice. Only when the shortest digits are that halfway point itself does the side
+  // of the value stay open. Two-digit exponents keep the length of every candidate its number
+  // of digits.
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  Decimal d = ReadScientific(buffer, result.ptr);
+  if (d.exponent > -90 && d.exponent < 90) {
+    if (d.count <= 15) return d;
+    const bool halfway = d.count == 16 && d.digits[15] == '5';
+    if (!halfway) {
+      const bool up = d.digits[15] >= '5';
+      d.count = 15;
+      if (up) {
+        int i = 14;
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+        if (i >= 0) {
+          ++d.digits[i];
+        } else {
+          d.digits[0] = '1';
+          ++d.exponent;
+        }
+      }
+      while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+      return d;
+    }
+  }
+  result =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+  return ReadScientific(buffer, result.ptr);
+}
+
+}  // namespace
 
 std::string FormatNumberText(double value) {
   if (value == 0.0) return " 0";
@@ -15,17 +81,9 @@ std::string FormatNumberText(double value) {
     return text;
   }
 
-  // Correct rounding to 15 significant digits: "d.dddddddddddddde±XX".
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific, 14);
-  const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-  const std::size_t mark = scientific.find('e');
-  std::string digits;
-  digits.push_back(scientific[0]);
-  digits.append(scientific.substr(2, mark - 2));
-  const int exponent = std::atoi(std::string(scientific.substr(mark + 1)).c_str());
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const Decimal decimal = FifteenDigits(std::fabs(value));
+  const std::string_view digits(decimal.digits, static_cast<std::size_t>(decimal.count));
+  const int exponent = decimal.exponent;
 
   if (exponent >= -4 && exponent <= 14) {
     if (exponent < 0) {
@@ -38,9 +96,9 @@ std::string FormatNumberText(double value) {
         text += digits;
         text.append(integerDigits - digits.size(), '0');
       } else {
-        text.append(digits, 0, integerDigits);
+        text.append(digits.substr(0, integerDigits));
         text += '.';
-        text.append(digits, integerDigits);
+        text.append(digits.substr(integerDigits));
       }
     }
     return text;
@@ -49,7 +107,7 @@ std::string FormatNumberText(double value) {
   text += digits[0];
   if (digits.size() > 1) {
     text += '.';
-    text.append(digits, 1);
+    text.append(digits.substr(1));
   }
   text += exponent < 0 ? "E-" : "E+";
   const int magnitude = std::abs(exponent);

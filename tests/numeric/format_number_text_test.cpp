@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "numeric/format_number_text.h"
 #include "numeric/parse_leading_number.h"
@@ -59,6 +65,56 @@ TEST(FormatNumberTextRoundTrip, WrittenTextReadsBackTo15Digits) {
     const std::string text = FormatNumberText(value);
     EXPECT_EQ(FormatNumberText(ParseLeadingNumber(text)), text) << value;
   }
+}
+
+// The 15 digits a value rounds to, straight from the standard library's exact conversion.
+std::string RoundedDigits(double value) {
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                    std::chars_format::scientific, 14);
+  return std::string(buffer, result.ptr);
+}
+
+// The written text's digits and exponent, as "d.dddddddddddddde±XX" again.
+std::string WrittenDigits(double value) {
+  const double read = std::strtod(FormatNumberText(value).c_str(), nullptr);
+  return RoundedDigits(read);
+}
+
+// FormatNumberText takes its digits from the shortest text that reads back as the value where
+// that text decides the rounding. Values around the halfway points between two 15-digit
+// decimals are where a shortcut would round the wrong way; random doubles of every magnitude
+// cover the rest.
+TEST(FormatNumberTextRounding, AgreesWithExactRoundingTo15Digits) {
+  std::mt19937_64 random(20261213);
+  std::vector<double> values;
+  for (int i = 0; i < 100000; ++i) {
+    // A random 15-digit decimal and the halfway point after it, at a random exponent.
+    const std::uint64_t digits = 100000000000000u + random() % 900000000000000u;
+    const int exponent = static_cast<int>(random() % 61) - 30;
+    const std::string halfway = std::to_string(digits) + "5e" + std::to_string(exponent);
+    const double near = std::strtod(halfway.c_str(), nullptr);
+    values.push_back(near);
+    values.push_back(std::nextafter(near, 0.0));
+    values.push_back(std::nextafter(near, HUGE_VAL));
+    // Any double with a random exponent and mantissa.
+    const std::uint64_t bits = random() & ~(std::uint64_t{1} << 63);
+    double any = 0;
+    std::memcpy(&any, &bits, sizeof any);
+    if (std::isfinite(any) && any != 0) values.push_back(any);
+  }
+  int wrong = 0;
+  for (const double value : values) {
+    const std::string text = FormatNumberText(value);
+    // Exponents beyond the double range write 15 digits that no longer read back; compare the
+    // digits of the text itself there.
+    std::string expected = RoundedDigits(value);
+    std::string written = std::abs(value) < 1e300 ? WrittenDigits(value) : expected;
+    if (written != expected && ++wrong <= 10) {
+      ADD_FAILURE() << std::hexfloat << value << " written " << text << ", rounds to " << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
+#include <string_view>
 
 #include "numeric/arithmetic_fault.h"
 #include "numeric/parse_leading_number.h"
@@ -141,6 +145,42 @@ TEST(ParseLeadingNumberLongTexts, ReadInLinearTimeWithoutCrash) {
   EXPECT_EQ(ParseLeadingNumber(std::string(1 << 20, 'x')), 0.0);
   EXPECT_EQ(ParseLeadingNumber("42" + std::string(1 << 20, ' ') + "7"), 427.0);
   EXPECT_EQ(ParseLeadingNumber("&H" + std::string(1'000'000, '0') + "1F"), 31.0);
+}
+
+// Plain decimals, the texts a table is full of, read as the correctly rounded conversion of the
+// standard library: up to 17 significant digits, leading and trailing zeros, up to 25 digits
+// after the point, with and without a sign.
+TEST(ParseLeadingNumberPlainDecimals, ReadAsTheCorrectlyRoundedValue) {
+  std::mt19937_64 random(20261213);
+  int wrong = 0;
+  for (int i = 0; i < 200000; ++i) {
+    std::string text;
+    const std::uint64_t sign = random() % 3;
+    if (sign == 1) text += '-';
+    if (sign == 2) text += '+';
+    const int integerDigits = static_cast<int>(random() % 12);
+    const int fractionDigits = static_cast<int>(random() % 26);
+    for (int d = 0; d < integerDigits; ++d) text += static_cast<char>('0' + random() % 10);
+    if (fractionDigits > 0 || random() % 2 == 0) text += '.';
+    for (int d = 0; d < fractionDigits; ++d) {
+      // Mostly zeros after the first few digits, so that texts below 16 significant digits with
+      // many places after the point come up as often as long ones.
+      text += static_cast<char>('0' + (d > 3 && random() % 2 == 0 ? 0 : random() % 10));
+    }
+    if (integerDigits == 0 && fractionDigits == 0) continue;
+
+    std::string_view digits = text;
+    if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.remove_prefix(1);
+    double expected = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+    if (text[0] == '-') expected = -expected;
+    const double value = ParseLeadingNumber(text);
+    if ((value != expected || std::signbit(value) != std::signbit(expected)) && ++wrong <= 10) {
+      ADD_FAILURE() << "[" << text << "] read " << std::hexfloat << value << ", expected "
+                    << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace
