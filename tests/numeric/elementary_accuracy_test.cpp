@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "numeric/elementary_hash_arguments.h"
 #include "numeric/elementary_tables.h"
 #include "numeric/mpfr_reference.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -221,6 +223,17 @@ struct HardCase {
   double y;
 };
 
+// Named by function and place in the table; printed as the call.
+void PrintTo(const HardCase& row, std::ostream* out) {
+  *out << Name(row.function) << "(" << std::hexfloat << row.x;
+  if (row.function == Function::Pow) *out << ", " << row.y;
+  *out << ")";
+}
+
+std::string HardCaseName(const ::testing::TestParamInfo<HardCase>& info) {
+  return std::string(Name(info.param.function)) + "_" + std::to_string(info.index);
+}
+
 class ElementaryHardCases : public ::testing::TestWithParam<HardCase> {};
 
 TEST_P(ElementaryHardCases, AreCorrectlyRounded) {
@@ -283,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
         HardCase{Function::Atan, 0x1.0000000000001p53, 0}, HardCase{Function::Atan, 1.0, 0},
         HardCase{Function::Pow, 0x1.fffffffffffffp-1, -0x1p60},
         HardCase{Function::Pow, 10.0, 308.25}, HardCase{Function::Pow, 0x1p-1000, 1.0737},
-        HardCase{Function::Pow, 3.0, -678.5}));
+        HardCase{Function::Pow, 3.0, -678.5}),
+    HardCaseName);
 
 // ---------------------------------------------------------------------------------------------
 // The cross-platform hashes are those of the correctly rounded results.
@@ -322,6 +336,8 @@ double Binades(std::mt19937_64& g, double lo, double hi) {
   const double magnitude = std::exp2(Uniform(g, lo, hi));
   return (g() & 1) ? -magnitude : magnitude;
 }
+
+void PrintTo(const SweepRange& row, std::ostream* out) { *out << row.name; }
 
 class ElementarySweep : public ::testing::TestWithParam<SweepRange> {};
 
@@ -397,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
         SweepRange{"pow_to_the_limits", Function::Pow,
                    [](auto& g) { return std::fabs(Binades(g, -1074, 1023)); },
                    [](auto& g) { return Uniform(g, -1.2, 1.2); }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora

@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "numeric/elementary_functions.h"
+#include "support/row_name.h"
 
 namespace velmora {
 namespace {
@@ -29,6 +31,8 @@ double Cos(double x, double) { return elementary::Cos(x); }
 double Tan(double x, double) { return elementary::Tan(x); }
 double Atan(double x, double) { return elementary::Atan(x); }
 double Pow(double x, double y) { return elementary::Pow(x, y); }
+
+void PrintTo(const SpecialCase& row, std::ostream* out) { *out << row.name; }
 
 class ElementarySpecialValues : public ::testing::TestWithParam<SpecialCase> {};
 
@@ -111,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SpecialCase{"pow_exact_fraction", Pow, 4.0, 2.5, 32.0},
                       SpecialCase{"pow_exact_reciprocal", Pow, 8.0, -1.0, 0.125},
                       SpecialCase{"pow_one_to_anything", Pow, 1.0, -kInf, 1.0}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testing::RowName());
 
 }  // namespace
 }  // namespace velmora
