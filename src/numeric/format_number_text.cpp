@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <string_view>
 
 namespace velmora {
 namespace {
@@ -75,45 +74,55 @@ Decimal FifteenDigits(double magnitude) {
 
 std::string FormatNumberText(double value) {
   if (value == 0.0) return " 0";
-  std::string text(1, std::signbit(value) ? '-' : ' ');
+  const char sign = std::signbit(value) ? '-' : ' ';
   if (!std::isfinite(value)) {  // never produced by a core; written plainly rather than hidden
-    text += std::isnan(value) ? "NaN" : "Infinity";
-    return text;
+    return std::string(1, sign) + (std::isnan(value) ? "NaN" : "Infinity");
   }
 
   const Decimal decimal = FifteenDigits(std::fabs(value));
-  const std::string_view digits(decimal.digits, static_cast<std::size_t>(decimal.count));
+  const char* const digits = decimal.digits;
+  const int count = decimal.count;
   const int exponent = decimal.exponent;
 
+  // At most a sign, "0.000", 15 digits and a point, or an exponent form: well inside 32.
+  char text[32];
+  char* out = text;
+  *out++ = sign;
+  auto put = [&out](const char* from, int n) {
+    for (int i = 0; i < n; ++i) *out++ = from[i];
+  };
   if (exponent >= -4 && exponent <= 14) {
     if (exponent < 0) {
-      text += "0.";
-      text.append(static_cast<std::size_t>(-exponent - 1), '0');
-      text += digits;
+      *out++ = '0';
+      *out++ = '.';
+      for (int i = 0; i < -exponent - 1; ++i) *out++ = '0';
+      put(digits, count);
     } else {
-      const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-      if (digits.size() <= integerDigits) {
-        text += digits;
-        text.append(integerDigits - digits.size(), '0');
+      const int integerDigits = exponent + 1;
+      if (count <= integerDigits) {
+        put(digits, count);
+        for (int i = count; i < integerDigits; ++i) *out++ = '0';
       } else {
-        text.append(digits.substr(0, integerDigits));
-        text += '.';
-        text.append(digits.substr(integerDigits));
+        put(digits, integerDigits);
+        *out++ = '.';
+        put(digits + integerDigits, count - integerDigits);
       }
     }
-    return text;
+    return std::string(text, out);
   }
 
-  text += digits[0];
-  if (digits.size() > 1) {
-    text += '.';
-    text.append(digits.substr(1));
+  *out++ = digits[0];
+  if (count > 1) {
+    *out++ = '.';
+    put(digits + 1, count - 1);
   }
-  text += exponent < 0 ? "E-" : "E+";
+  *out++ = 'E';
+  *out++ = exponent < 0 ? '-' : '+';
   const int magnitude = std::abs(exponent);
-  if (magnitude < 10) text += '0';
-  text += std::to_string(magnitude);
-  return text;
+  if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+  *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *out++ = static_cast<char>('0' + magnitude % 10);
+  return std::string(text, out);
 }
 
 }  // namespace velmora

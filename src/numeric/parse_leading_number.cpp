@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <system_error>
 
 #include "numeric/arithmetic_fault.h"
+#include "numeric/inlining.h"
 
 namespace velmora {
 namespace {
@@ -124,49 +126,42 @@ double ReadRadixInteger(FoldedText& text, int radix) {
 }
 
 // Clinger's exact case, taken for the common text that is nothing but a plain decimal: when its
-// digits form an integer of at most 15 significant digits (below 2^53, so exact as a double) with
-// at most 22 of them after the point (10^22 is the largest exact power of ten), the value is that
-// integer divided by the power of ten, and one correctly rounded division gives the correctly
-// rounded value, the same double the general reading below finds.
+// digits form an integer of at most 2^53 (exact as a double) with at most 22 of them after the
+// point (10^22 is the largest exact power of ten), the value is that integer divided by the
+// power of ten, and one correctly rounded division gives the correctly rounded value, the same
+// double the general reading below finds.
 std::optional<double> ReadPlainDecimal(std::string_view text) {
-  constexpr std::array<double, 23> kPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  bool negative = false;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    negative = text[0] == '-';
-    i = 1;
-  }
+  static constexpr std::array<double, 23> kPowersOfTen{
+      1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  // Up to 19 digits cannot overflow 64 bits; longer texts take the general reading.
   std::uint64_t digits = 0;
-  int significant = 0;
-  int afterPoint = 0;
-  bool point = false;
-  bool anyDigit = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      anyDigit = true;
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      if (digits != 0 && ++significant > 15) return std::nullopt;
-      if (point && ++afterPoint > 22) return std::nullopt;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      return std::nullopt;
+  const char* const first = p;
+  for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  const auto integerDigits = p - first;
+  std::ptrdiff_t afterPoint = 0;
+  if (p != end && *p == '.') {
+    const char* const fraction = ++p;
+    for (; p != end && IsDigit(*p); ++p) {
+      digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
     }
+    afterPoint = p - fraction;
   }
-  if (!anyDigit) return std::nullopt;
+  const auto count = integerDigits + afterPoint;
+  if (p != end || count == 0 || count > 19 || afterPoint > 22) return std::nullopt;
+  if (digits > (std::uint64_t{1} << 53)) return std::nullopt;
   const double value =
       static_cast<double>(digits) / kPowersOfTen[static_cast<std::size_t>(afterPoint)];
   return negative ? -value : value;
 }
 
-}  // namespace
-
-double ParseLeadingNumber(std::string_view text) {
-  if (const std::optional<double> plain = ReadPlainDecimal(text)) return *plain;
-
+// Every other text: blanks, full-width forms, exponents, &H and &O, long digit strings, and
+// whatever follows a number. Kept out of line, so that the plain case stays a short call.
+VELMORA_NOINLINE double ParseAnyText(std::string_view text) {
   FoldedText folded(text);
   char c = folded.Next();
 
@@ -232,6 +227,13 @@ double ParseLeadingNumber(std::string_view text) {
       throw ArithmeticFault(ArithmeticFault::Kind::Overflow);
   }
   return negative ? -value : value;
+}
+
+}  // namespace
+
+double ParseLeadingNumber(std::string_view text) {
+  if (const std::optional<double> plain = ReadPlainDecimal(text)) return *plain;
+  return ParseAnyText(text);
 }
 
 }  // namespace velmora

@@ -94,7 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"largest_double", "1.7976931348623157e308", kMax},
         Reading{"below_half_beyond_largest_double", "1.7976931348623158e308", kMax},
         // Correct rounding of exact halfway cases (ties to even), and of one just above.
+        Reading{"two_to_the_53", "9007199254740992", 9007199254740992.0},
         Reading{"halfway_rounds_to_even", "9007199254740993", 9007199254740992.0},
+        Reading{"nineteen_digits", "1234567890123456789", 1234567890123456789.0},
+        Reading{"twenty_two_places", "0.0000000000000000000001", 1e-22},
+        Reading{"twenty_three_places", "0.00000000000000000000001", 1e-23},
         Reading{"halfway_rounds_up_to_even", "9007199254740995", 9007199254740996.0},
         Reading{"halfway_above_one_rounds_down",
                 "1.00000000000000011102230246251565404236316680908203125", 1},
