@@ -58,7 +58,7 @@ struct ReducedAngle {
 // x - k * part0. The low parts are added with an error near 2^-53 * |k| * 2^-70; returns false
 // when that is not below 2^-71 of r (x within |k| * 2^-52 of a multiple of pi/512), and the
 // exact reduction takes over.
-bool ReduceSmall(double x, ReducedAngle& out) {
+VELMORA_ALWAYS_INLINE bool ReduceSmall(double x, ReducedAngle& out) {
   const double k = RoundToInteger(x * kFiveHundredTwelveOverPi);
   const double t = x - k * kPiOver512Part[0];
   const DoubleDouble r = TwoSum(t, -(k * kPiOver512Part[1]));
