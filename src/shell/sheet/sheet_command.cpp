@@ -1,5 +1,6 @@
 #include "shell/sheet/sheet_command.h"
 
+#include <QDir>
 #include <QTextStream>
 
 #include <string_view>
@@ -31,7 +32,10 @@ void ChooseSheetPlatform(int argc, char** argv) {
 
 int MakeCalculationSheet(const QString& design, const QString& output) {
   const DesignReadResult read = ReadDesignFile(design);
-  if (!read.design) return Fail(read.problem);
+  if (!read.design) {
+    return Fail(
+        QStringLiteral("无法打开 %1：%2").arg(QDir::toNativeSeparators(design), read.problem));
+  }
   const QString problem = WriteCalculationSheet(*read.design, output);
   if (!problem.isEmpty()) return Fail(problem);
   return 0;

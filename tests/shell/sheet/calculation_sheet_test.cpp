@@ -366,22 +366,28 @@ TEST_F(SheetCommandTest, ABadDesignOrOutputExitsWithTwoAndKeepsTheOldFile) {
   struct Row {
     const char* name;
     QStringList arguments;
+    QString named;  // what the message must name, so that the designer knows which file failed
   };
+  const QString missing = dir_.filePath(QStringLiteral("none.velmora"));
+  const QString unwritable = dir_.filePath(QStringLiteral("gone/sheet.pdf"));
   const Row rows[] = {
-      {"broken design file", {QStringLiteral("--sheet"), broken, QStringLiteral("-o"), old}},
+      {"broken design file",
+       {QStringLiteral("--sheet"), broken, QStringLiteral("-o"), old},
+       QDir::toNativeSeparators(broken)},
       {"missing design file",
-       {QStringLiteral("--sheet"), dir_.filePath(QStringLiteral("none.velmora")),
-        QStringLiteral("-o"), old}},
+       {QStringLiteral("--sheet"), missing, QStringLiteral("-o"), old},
+       QDir::toNativeSeparators(missing)},
       {"output in a missing folder",
-       {QStringLiteral("--sheet"), good, QStringLiteral("-o"),
-        dir_.filePath(QStringLiteral("gone/sheet.pdf"))}},
-      {"no output named", {QStringLiteral("--sheet"), good}},
+       {QStringLiteral("--sheet"), good, QStringLiteral("-o"), unwritable},
+       QDir::toNativeSeparators(unwritable)},
+      {"no output named", {QStringLiteral("--sheet"), good}, QStringLiteral("-o")},
   };
   for (const Row& row : rows) {
     QProcess process;
     Start(process, row.arguments);
     EXPECT_EQ(process.exitCode(), 2) << row.name;
-    EXPECT_FALSE(process.readAllStandardError().trimmed().isEmpty()) << row.name;
+    const QString message = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(message.contains(row.named)) << row.name << ": " << message.toStdString();
   }
   QFile kept(old);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
