@@ -29,8 +29,13 @@ std::string_view TextEncodingName(TextEncoding encoding);  // "UTF-8" or "GB1803
 // Whether this build can convert GB18030 (it always reads and writes UTF-8).
 bool Gb18030Available();
 
-// Offset of the first byte that is not part of valid UTF-8 (overlong forms, surrogates and
-// code points above U+10FFFF count as invalid), or npos.
+// Length of the valid UTF-8 sequence of two to four bytes that starts at `i`, or 0 when the bytes
+// there are not one (an ASCII byte, a stray continuation byte, overlong forms, surrogates and code
+// points above U+10FFFF included).
+std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
+
+// Offset of the first byte that is not part of valid UTF-8 (as Utf8SequenceLength judges a
+// sequence), or npos.
 std::size_t FindInvalidUtf8(std::string_view text);
 
 // Appends `text`, in `from`, to `out` as UTF-8. Returns npos, or the offset in `text` of the
