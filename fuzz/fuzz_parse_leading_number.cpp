@@ -1,10 +1,13 @@
-// ParseLeadingNumber on any bytes: it either gives a finite number or an Overflow fault, and the
-// text FormatNumberText writes for that number reads back to the same text.
+// ParseLeadingNumber on any bytes: it either gives a finite number or an Overflow fault, a blank
+// in front changes nothing (it sends a plain decimal past the reader's shortcut, so the shortcut
+// is checked against the general reading), and the text FormatNumberText writes for that number
+// reads back to the same text.
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   if (!std::isfinite(value)) std::abort();
+  const double blankFirst = velmora::ParseLeadingNumber(" " + std::string(text));
+  if (std::memcmp(&blankFirst, &value, sizeof value) != 0) std::abort();
 
   // Near the top of the range the 15-digit text rounds above the largest double and reads back
   // as an overflow, as it would in a window.
