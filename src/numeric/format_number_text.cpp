@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-// A decimal d.ddd × 10^exponent: its significant digits, without trailing zeros.
+// A decimal d.ddd × 10^exponent by its significant digits.
 struct Decimal {
   char digits[24];
   int count = 0;
@@ -26,11 +26,26 @@ Decimal ReadScientific(const char* first, const char* last) {
   int exponent = 0;
   for (++p; p != last; ++p) exponent = exponent * 10 + (*p - '0');
   d.exponent = negative ? -exponent : exponent;
-  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
   return d;
 }
 
-// |value| correctly rounded to 15 significant digits.
+// Rounds 16 or 17 digits that are not a 15-digit halfway point to 15, carrying into the exponent
+// when all 15 are nines.
+void RoundToFifteen(Decimal& d) {
+  const bool up = d.digits[15] >= '5';
+  d.count = 15;
+  if (!up) return;
+  int i = 14;
+  while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
+  if (i >= 0) {
+    ++d.digits[i];
+  } else {
+    d.digits[0] = '1';
+    ++d.exponent;
+  }
+}
+
+// |value| correctly rounded to 15 significant digits, without trailing zeros.
 Decimal FifteenDigits(double magnitude) {
   char buffer[32];
   // The shortest digits that read back as the value are found far faster than 15 rounded ones,
@@ -45,29 +60,17 @@ Decimal FifteenDigits(double magnitude) {
   auto result =
       std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
   Decimal d = ReadScientific(buffer, result.ptr);
-  if (d.exponent > -90 && d.exponent < 90) {
-    if (d.count <= 15) return d;
-    const bool halfway = d.count == 16 && d.digits[15] == '5';
-    if (!halfway) {
-      const bool up = d.digits[15] >= '5';
-      d.count = 15;
-      if (up) {
-        int i = 14;
-        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
-        if (i >= 0) {
-          ++d.digits[i];
-        } else {
-          d.digits[0] = '1';
-          ++d.exponent;
-        }
-      }
-      while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
-      return d;
-    }
+  const bool shortestDecides =
+      d.exponent > -90 && d.exponent < 90 && !(d.count == 16 && d.digits[15] == '5');
+  if (!shortestDecides) {
+    result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
+    d = ReadScientific(buffer, result.ptr);
+  } else if (d.count > 15) {
+    RoundToFifteen(d);
   }
-  result =
-      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
-  return ReadScientific(buffer, result.ptr);
+  while (d.count > 1 && d.digits[d.count - 1] == '0') --d.count;
+  return d;
 }
 
 }  // namespace

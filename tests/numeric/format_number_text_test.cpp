@@ -67,18 +67,12 @@ TEST(FormatNumberTextRoundTrip, WrittenTextReadsBackTo15Digits) {
   }
 }
 
-// The 15 digits a value rounds to, straight from the standard library's exact conversion.
+// The value rounded to 15 digits, straight from the standard library's exact conversion.
 std::string RoundedDigits(double value) {
   char buffer[40];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                     std::chars_format::scientific, 14);
   return std::string(buffer, result.ptr);
-}
-
-// The written text's digits and exponent, as "d.dddddddddddddde±XX" again.
-std::string WrittenDigits(double value) {
-  const double read = std::strtod(FormatNumberText(value).c_str(), nullptr);
-  return RoundedDigits(read);
 }
 
 // FormatNumberText takes its digits from the shortest text that reads back as the value where
@@ -106,11 +100,12 @@ TEST(FormatNumberTextRounding, AgreesWithExactRoundingTo15Digits) {
   int wrong = 0;
   for (const double value : values) {
     const std::string text = FormatNumberText(value);
-    // Exponents beyond the double range write 15 digits that no longer read back; compare the
-    // digits of the text itself there.
-    std::string expected = RoundedDigits(value);
-    std::string written = std::abs(value) < 1e300 ? WrittenDigits(value) : expected;
-    if (written != expected && ++wrong <= 10) {
+    const std::string expected = RoundedDigits(value);
+    // Two texts of at most 15 digits name the same decimal exactly when they read as the same
+    // double (15-digit decimals lie farther apart than doubles); both read as infinity where the
+    // rounding passes the largest double.
+    const double written = std::fabs(std::strtod(text.c_str(), nullptr));
+    if (written != std::strtod(expected.c_str(), nullptr) && ++wrong <= 10) {
       ADD_FAILURE() << std::hexfloat << value << " written " << text << ", rounds to " << expected;
     }
   }
